@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace ambrel {
+
+// 0x00BBGGRR; 0x80000000 + n names system colour n.
+using ColorRef = std::uint32_t;
+
+inline constexpr ColorRef kSystemColorBase = 0x80000000u;
+// What a pixel read outside any surface answers.
+inline constexpr ColorRef kInvalidColor = 0xFFFFFFFFu;
+
+void SplitColor(ColorRef value, std::uint8_t& red, std::uint8_t& green, std::uint8_t& blue);
+ColorRef ComposeColor(int red, int green, int blue);
+// The upper bound comes first; it is tested first.
+std::int32_t ClampValue(std::int32_t value, std::int32_t high, std::int32_t low);
+// A base channel shifted by the brightness offset and saturated to 0..255.
+std::uint8_t EffectiveChannel(std::uint8_t base, std::int32_t brightness);
+
+// What the display knows and the colour core does not: the live system colours and the screen's depth.
+class ColorPlatform {
+public:
+    virtual ~ColorPlatform() = default;
+    // nullopt for a number the platform does not know.
+    [[nodiscard]] virtual std::optional<ColorRef> SystemColor(std::uint32_t index) const = 0;
+    // Bits per pixel of the screen.
+    [[nodiscard]] virtual int DisplayDepth() const = 0;
+};
+
+// A plain colour is returned unchanged; 0x80000000 + n becomes system colour n; anything else fails.
+std::optional<ColorRef> TranslateColor(ColorRef value, const ColorPlatform& platform);
+// The colour a screen of the given depth really shows for a plain colour.
+ColorRef NearestScreenColor(ColorRef plain, int depthBits);
+inline ColorRef NearestScreenColor(ColorRef plain, const ColorPlatform& platform) {
+    return NearestScreenColor(plain, platform.DisplayDepth());
+}
+
+} // namespace ambrel

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "colour/ColorValue.h"
+#include "platform/PropertyBag.h"
+#include "platform/Surface.h"
+
+#include <QWidget>
+
+#include <cstdint>
+
+namespace ambrel {
+
+// Colour swatch: a fill of BackColor inside a 3-D edge chosen by Frame. Reports every press with itself.
+class CBox : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit CBox(QWidget* parent = nullptr);
+
+    // As stored: a system colour reads back as its reference; it is translated when painted.
+    [[nodiscard]] ColorRef BackColor() const { return backColor_; }
+    void BackColor(ColorRef New_BackColor);
+    [[nodiscard]] std::uint8_t Frame() const { return frame_; }
+    void Frame(std::uint8_t New_Frame);
+
+    void InitProperties();
+    void ReadProperties(const PropertyBag& bag);
+    void WriteProperties(PropertyBag& bag) const;
+
+    [[nodiscard]] const Surface& Image() const { return image_; }
+
+signals:
+    void MouseDown(ambrel::CBox* Obj);
+    void PropertyChanged(const QString& name);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void DrawBox();
+
+    Surface image_;
+    DeviceContext dc_{image_};
+    ColorRef backColor_ = 0x8000000F;
+    std::uint8_t frame_ = 2;
+};
+
+} // namespace ambrel

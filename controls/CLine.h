@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/PropertyBag.h"
+#include "platform/Surface.h"
+
+#include <QWidget>
+
+#include <cstdint>
+
+namespace ambrel {
+
+// Etched separator line, exactly 2 pixels thick: horizontal for Orientation 0, vertical otherwise.
+class CLine : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit CLine(QWidget* parent = nullptr);
+
+    [[nodiscard]] std::int32_t Orientation() const { return orientation_; }
+    void Orientation(std::int32_t New_Orientation);
+
+    void InitProperties();
+    void ReadProperties(const PropertyBag& bag);
+    void WriteProperties(PropertyBag& bag) const;
+
+    [[nodiscard]] const Surface& Image() const { return image_; }
+
+signals:
+    void PropertyChanged(const QString& name);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void DrawLine();
+
+    Surface image_;
+    DeviceContext dc_{image_};
+    std::int32_t orientation_ = 0;
+};
+
+} // namespace ambrel

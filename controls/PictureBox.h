@@ -1,0 +1,59 @@
+#pragma once
+
+#include "colour/ColorValue.h"
+#include "platform/Rect.h"
+#include "platform/Surface.h"
+
+#include <QWidget>
+
+namespace ambrel {
+
+// A picture box with a persistent image: drawing goes to an off-screen image that survives repaints and
+// shows on Refresh. Coordinates are pixels unless a user scale is set.
+class PictureBox : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit PictureBox(QWidget* parent = nullptr);
+
+    [[nodiscard]] ColorRef BackColor() const { return backColor_; }
+    // Clears the persistent image to the colour (system colours translated now).
+    void BackColor(ColorRef New_BackColor);
+
+    // Device context of the persistent image; stays the same for the box's life.
+    [[nodiscard]] DcHandle hDC();
+    [[nodiscard]] const Surface& Image() const { return image_; }
+    [[nodiscard]] Rect ClientRect() const;
+
+    // The user scale: the client area spans width x height units, origin at the top left.
+    void SetUserScale(double width, double height);
+    // A filled box from (x1, y1) to (x2, y2) in user units.
+    void FillUserRect(double x1, double y1, double x2, double y2, ColorRef colour);
+
+    // Shows the persistent image now.
+    void Refresh();
+
+    QSize sizeHint() const override;
+
+signals:
+    // Button and shift codes as in MouseArgs.h; position in user units.
+    void MouseDown(int button, int shift, double x, double y);
+    void MouseMove(int button, int shift, double x, double y);
+    void MouseUp(int button, int shift, double x, double y);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    Surface image_;
+    DeviceContext dc_{image_};
+    ColorRef backColor_ = 0x00FFFFFF;
+    double scaleWidth_ = 0;
+    double scaleHeight_ = 0;
+};
+
+} // namespace ambrel

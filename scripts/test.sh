@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Builds Ambrel with every test into build/ and runs them all; exits non-zero when any fails. Safe to run again.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+. scripts/deps.sh
+ambrel_install_missing "${AMBREL_BUILD_PACKAGES[@]}" "${AMBREL_TEST_PACKAGES[@]}"
+ambrel_configure -DAMBREL_WERROR=ON -DAMBREL_TESTS=ON
+cmake --build build
+ctest --test-dir build --output-on-failure --timeout 600 -j "$(nproc)"
+
+# The colour core's fuzz target, for a bounded run, where clang can build it.
+if command -v clang++ >/dev/null; then
+    cmake -S . -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DAMBREL_FUZZ_ONLY=ON -DAMBREL_WERROR=ON >/dev/null
+    cmake --build build/fuzz
+    if [ -x build/fuzz/fuzz/colour_text_fuzz ]; then
+        mkdir -p build/fuzz/corpus
+        build/fuzz/fuzz/colour_text_fuzz -max_total_time=20 -timeout=5 -rss_limit_mb=2048 \
+            build/fuzz/corpus fuzz/seeds
+    fi
+fi
+echo "All tests passed."
