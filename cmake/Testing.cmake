@@ -1,0 +1,13 @@
+# ambrel_add_test(NAME name SOURCES ... LIBS ... [QT])
+# A GoogleTest executable run by CTest; QT gives it a QApplication main that defaults to offscreen.
+function(ambrel_add_test)
+  cmake_parse_arguments(T "QT" "NAME" "SOURCES;LIBS" ${ARGN})
+  add_executable(${T_NAME} ${T_SOURCES})
+  if(T_QT)
+    target_link_libraries(${T_NAME} PRIVATE ambrel_qt_test_main ${T_LIBS})
+  else()
+    target_link_libraries(${T_NAME} PRIVATE GTest::gtest_main ${T_LIBS})
+  endif()
+  ambrel_warnings(${T_NAME})
+  gtest_discover_tests(${T_NAME} DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
