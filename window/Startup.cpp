@@ -1,0 +1,1 @@
+#include "window/Form1.h"
