@@ -2,7 +2,7 @@
 
 AMBREL_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins fonts-liberation fonts-wine fonts-dejavu-core)
 AMBREL_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
-  xvfb xauth xdotool xclip x11-utils imagemagick desktop-file-utils appstream)
+  libx11-dev xvfb xauth xdotool xclip x11-utils imagemagick desktop-file-utils appstream)
 
 ambrel_install_missing() {
     local missing=() package
