@@ -1,1 +1,111 @@
 #include "controls/CBox.h"
+
+#include "platform/Drawing.h"
+#include "platform/SystemColors.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <limits>
+
+namespace ambrel {
+
+namespace {
+
+constexpr ColorRef kDefaultBackColor = 0x8000000F;
+constexpr std::uint8_t kDefaultFrame = 2;
+
+// The stored colour is a 32-bit integer; a system colour code is negative in that form.
+QVariant ColourVariant(ColorRef colour) {
+    return QVariant(static_cast<qint32>(colour));
+}
+
+std::optional<ColorRef> ColourFromVariant(const QVariant& value) {
+    bool ok = false;
+    const qlonglong number = value.toLongLong(&ok);
+    if (!ok || number < std::numeric_limits<qint32>::min() || number > std::numeric_limits<quint32>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<ColorRef>(number);
+}
+
+} // namespace
+
+CBox::CBox(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_StaticContents);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void CBox::BackColor(ColorRef New_BackColor) {
+    // The surface refuses a colour it cannot show; nothing changes then.
+    if (!TranslateDesktopColor(New_BackColor)) {
+        return;
+    }
+    backColor_ = New_BackColor;
+    DrawBox();
+    emit PropertyChanged(QStringLiteral("BackColor"));
+}
+
+void CBox::Frame(std::uint8_t New_Frame) {
+    frame_ = New_Frame;
+    DrawBox();
+    emit PropertyChanged(QStringLiteral("Frame"));
+}
+
+void CBox::InitProperties() {
+    frame_ = kDefaultFrame;
+}
+
+void CBox::ReadProperties(const PropertyBag& bag) {
+    const auto colour =
+        ColourFromVariant(bag.Read(QStringLiteral("BackColor"), ColourVariant(kDefaultBackColor)));
+    if (colour && TranslateDesktopColor(*colour)) {
+        backColor_ = *colour;
+    }
+    bool ok = false;
+    const int frame = bag.Read(QStringLiteral("Frame"), QVariant(int{kDefaultFrame})).toInt(&ok);
+    frame_ = ok && frame >= 0 && frame <= 255 ? static_cast<std::uint8_t>(frame) : kDefaultFrame;
+    DrawBox();
+}
+
+void CBox::WriteProperties(PropertyBag& bag) const {
+    bag.Write(QStringLiteral("BackColor"), ColourVariant(backColor_), ColourVariant(kDefaultBackColor));
+    bag.Write(QStringLiteral("Frame"), QVariant::fromValue(frame_), QVariant::fromValue(kDefaultFrame));
+}
+
+void CBox::DrawBox() {
+    const ColorRef fill = TranslateDesktopColor(backColor_).value_or(0);
+    if (image_.Width() != width() || image_.Height() != height()) {
+        image_ = Surface(width(), height());
+    }
+    image_.Fill(fill);
+    Rect client{0, 0, width(), height()};
+    DrawEdge(&dc_, client, frame_, BF_RECT);
+    repaint();
+}
+
+void CBox::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.drawImage(event->rect(), image_.Image(), event->rect());
+}
+
+void CBox::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    DrawBox();
+}
+
+void CBox::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    emit MouseDown(this);
+}
+
+void CBox::changeEvent(QEvent* event) {
+    // System colours follow the desktop: repaint the swatch from the live palette.
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange) {
+        DrawBox();
+    }
+    QWidget::changeEvent(event);
+}
+
+} // namespace ambrel

@@ -4,10 +4,13 @@
 #include "platform/Surface.h"
 
 #include <QWidget>
-
 #include <cstdint>
 
 namespace ambrel {
+
+// The line's thickness in pixels: 2 pixels' worth of twips at the given twips per pixel, shown in whole
+// pixels again; 2 at any dots per inch.
+int LineThicknessPixels(double twipsPerPixel);
 
 // Etched separator line, exactly 2 pixels thick: horizontal for Orientation 0, vertical otherwise.
 class CLine : public QWidget {

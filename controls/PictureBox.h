@@ -25,18 +25,23 @@ public:
     [[nodiscard]] const Surface& Image() const { return image_; }
     [[nodiscard]] Rect ClientRect() const;
 
-    // The user scale: the client area spans width x height units, origin at the top left.
+    // The user scale: the client area spans width x height units, origin at the top left. Sizes that are not
+    // positive and finite go back to the pixel scale.
     void SetUserScale(double width, double height);
-    // A filled box from (x1, y1) to (x2, y2) in user units.
+    [[nodiscard]] double ScaleWidth() const;
+    [[nodiscard]] double ScaleHeight() const;
+    // A filled box from (x1, y1) to (x2, y2) in user units: pixel = round(unit * width / ScaleWidth), and the
+    // box covers [px1, px2) x [py1, py2) whichever corner comes first.
     void FillUserRect(double x1, double y1, double x2, double y2, ColorRef colour);
 
-    // Shows the persistent image now.
+    // Shows the persistent image now (a synchronous repaint).
     void Refresh();
 
     QSize sizeHint() const override;
 
 signals:
-    // Button and shift codes as in MouseArgs.h; position in user units.
+    // Button and shift codes as in MouseArgs.h; position in user units (pixels without a user scale). A move
+    // reports the buttons held, a press or release the button that changed.
     void MouseDown(int button, int shift, double x, double y);
     void MouseMove(int button, int shift, double x, double y);
     void MouseUp(int button, int shift, double x, double y);
@@ -49,6 +54,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // Keeps the image at the widget's size; hidden widgets get no resize event until they are shown.
+    void FollowSize();
+    [[nodiscard]] bool HasUserScale() const;
+    [[nodiscard]] QPointF ToUserUnits(const QPointF& pixels) const;
+
     Surface image_;
     DeviceContext dc_{image_};
     ColorRef backColor_ = 0x00FFFFFF;
