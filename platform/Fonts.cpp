@@ -1,1 +1,72 @@
+#include "platform/Fonts.h"
 
+#include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QStringList>
+
+namespace ambrel {
+
+namespace {
+
+const QString kTahoma = QStringLiteral("Tahoma");
+const QString kCourierNew = QStringLiteral("Courier New");
+
+bool IsInstalled(const QString& family) {
+    return QFontDatabase::families().contains(family, Qt::CaseInsensitive);
+}
+
+bool ResolvesToOneOf(const QString& requested, const QStringList& families) {
+    return families.contains(QFontInfo(QFont(requested)).family(), Qt::CaseInsensitive);
+}
+
+void RegisterTahoma() {
+    if (IsInstalled(kTahoma)) {
+        return;
+    }
+    // fonts-wine puts its Tahoma where fontconfig does not look.
+    for (const char* path : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}) {
+        const QString file = QString::fromLatin1(path);
+        if (QFile::exists(file)) {
+            QFontDatabase::addApplicationFont(file);
+        }
+    }
+    if (!IsInstalled(kTahoma) && !ResolvesToOneOf(kTahoma, {QStringLiteral("DejaVu Sans")})) {
+        QFont::insertSubstitutions(kTahoma,
+                                   {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+    }
+}
+
+void RegisterCourierNew() {
+    // fontconfig normally maps Courier New to Liberation Mono, which has the same advance widths.
+    const QStringList acceptable{kCourierNew, QStringLiteral("Liberation Mono"),
+                                 QStringLiteral("DejaVu Sans Mono")};
+    if (ResolvesToOneOf(kCourierNew, acceptable)) {
+        return;
+    }
+    QFont::insertSubstitutions(kCourierNew,
+                               {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
+}
+
+} // namespace
+
+void RegisterWindowFonts() {
+    RegisterTahoma();
+    RegisterCourierNew();
+}
+
+QFont WindowFont(bool bold) {
+    QFont font(kTahoma);
+    font.setPointSizeF(8.25);
+    font.setBold(bold);
+    return font;
+}
+
+QFont FixedFont() {
+    QFont font(kCourierNew);
+    font.setPointSizeF(9);
+    font.setStyleHint(QFont::Monospace);
+    return font;
+}
+
+} // namespace ambrel

@@ -1,15 +1,119 @@
 #pragma once
 
+#include "colour/ColorValue.h"
+#include "window/FormState.h"
+
 #include <QWidget>
+#include <array>
+#include <cstdint>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QSlider;
 
 namespace ambrel {
 
-// The main window.
+class CBox;
+class CLine;
+class CSkinButton;
+class PictureBox;
+class TabStrip;
+
+// The main window: one state record, the controls of its layout, and the handlers and routines that keep
+// every display of the colour in step.
 class Form1 : public QWidget {
     Q_OBJECT
 
 public:
+    // The controls, by their layout names; arrays are addressed by the index a handler receives.
+    struct Controls {
+        TabStrip* Tb = nullptr;
+        std::array<PictureBox*, 2> picTb{};
+        QGroupBox* Frame1 = nullptr;
+        QGroupBox* Frame2 = nullptr;
+        QGroupBox* Frame3 = nullptr;
+        QGroupBox* Frame4 = nullptr;
+        QGroupBox* Frame5 = nullptr;
+        // Page 1: channel rows and the brightness row.
+        std::array<QLabel*, 4> Image1{};
+        std::array<QSlider*, 3> slClr{};
+        std::array<QLineEdit*, 3> txtClr{};
+        std::array<CBox*, 3> Clr{};
+        CLine* CLine1 = nullptr;
+        QSlider* slX = nullptr;
+        QWidget* Line1 = nullptr;
+        QLineEdit* txtX = nullptr;
+        CBox* ClrX = nullptr;
+        // Page 2: the system colours.
+        std::array<CBox*, 25> Sys{};
+        std::array<QLabel*, 25> lblSys{};
+        // Format and result.
+        PictureBox* Picture1 = nullptr;
+        std::array<QRadioButton*, 5> optDecHex{};
+        std::array<QRadioButton*, 2> optHex{};
+        QLabel* lblRGB = nullptr;
+        QLineEdit* txtMain = nullptr;
+        PictureBox* picColor = nullptr;
+        // Gradient bar.
+        std::array<PictureBox*, 2> picGradClr{};
+        PictureBox* picGrad = nullptr;
+        std::array<CLine*, 1> CLine2{};
+        // Commands.
+        CSkinButton* cbSelect = nullptr;
+        CSkinButton* cbCopy = nullptr;
+        CSkinButton* cbExit = nullptr;
+        CSkinButton* cbAbout = nullptr;
+    };
+
     explicit Form1(QWidget* parent = nullptr);
+    ~Form1() override;
+    Form1(const Form1&) = delete;
+    Form1& operator=(const Form1&) = delete;
+
+    [[nodiscard]] const Controls& Ui() const { return ui_; }
+    [[nodiscard]] const FormState& State() const { return state_; }
+
+    // Refresh cycle (Refresh.cpp).
+    void Initialisation();
+    void UpdateColor(bool UpdateText, bool RepaintGradient);
+    // False, with nothing changed, when the colour cannot be translated.
+    bool SetColor(ColorRef Color, bool UpdateText, bool RepaintGradient);
+    // False, with nothing changed, when the colour cannot be translated.
+    bool PaintGradientEnd(std::uint8_t end, ColorRef colour);
+    void DrawGradient();
+
+    // Colour inputs (ColorInputs.cpp). Key codes are Qt::Key values; buttons and shift as in MouseArgs.h.
+    void slClr_Scroll(int Index);
+    void slClr_MouseMove(int Index, int Button, int Shift, float x, float y);
+    void txtClr_KeyUp(int Index, int KeyCode, int Shift);
+    void txtClr_LostFocus(int Index);
+    void slX_Scroll();
+    void txtX_KeyUp(int KeyCode, int Shift);
+    void txtX_LostFocus();
+    void picColor_MouseDown(int Button, int Shift, float x, float y);
+    void optDecHex_Click(int Index);
+    void optHex_Click(int Index);
+    void txtMain_KeyUp(int KeyCode, int Shift);
+
+    // Tab strip (Layout.cpp): the selected tab's page goes to the top.
+    void Tb_Click();
+    void Tb_MouseUp(int Button, int Shift, float x, float y);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Layout.cpp
+    void BuildLayout();
+    // ColorInputs.cpp
+    void ConnectInputs();
+    // Form1.cpp: the start without saved settings.
+    void RunDefaultStart();
+
+    FormState state_;
+    Controls ui_;
 };
 
 } // namespace ambrel

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QRect>
+#include <cmath>
+
+namespace ambrel {
+
+// A design rectangle in twips, relative to its container.
+struct TwipsRect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// Pixels at the given twips per pixel. Both edges are rounded, so neighbours that touch in twips touch in
+// pixels.
+inline QRect TwipsToPixels(const TwipsRect& twips, double twipsPerPixelX, double twipsPerPixelY) {
+    const auto px = [](int value, double perPixel) {
+        return static_cast<int>(std::lround(value / perPixel));
+    };
+    const int left = px(twips.left, twipsPerPixelX);
+    const int top = px(twips.top, twipsPerPixelY);
+    const int right = px(twips.left + twips.width, twipsPerPixelX);
+    const int bottom = px(twips.top + twips.height, twipsPerPixelY);
+    return {left, top, right - left, bottom - top};
+}
+
+} // namespace ambrel
