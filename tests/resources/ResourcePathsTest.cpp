@@ -1,0 +1,38 @@
+// Every built-in image is linked into the program and decodes from its fixed resource path.
+#include <QImage>
+#include <QImageReader>
+#include <QString>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Entry {
+    const char* path;
+    const char* format;
+    int width;
+    int height;
+};
+
+constexpr Entry kEntries[] = {
+    {":/bitmaps/101.bmp", "bmp", 24, 13},        {":/bitmaps/102.bmp", "bmp", 9, 16},
+    {":/images/row-red.gif", "gif", 15, 15},     {":/images/row-green.gif", "gif", 15, 15},
+    {":/images/row-blue.gif", "gif", 15, 15},    {":/images/row-brightness.gif", "gif", 15, 15},
+    {":/images/tab-select.bmp", "bmp", 24, 16},  {":/images/tab-system.bmp", "bmp", 24, 16},
+    {":/icons/ambrel.ico", "ico", 16, 16},       {":/icons/ambrel-16.png", "png", 16, 16},
+    {":/icons/ambrel-32.png", "png", 32, 32},    {":/icons/ambrel-48.png", "png", 48, 48},
+    {":/icons/ambrel-128.png", "png", 128, 128},
+};
+
+TEST(ResourcePaths, EveryImageDecodesInItsFormatAndSize) {
+    for (const Entry& entry : kEntries) {
+        SCOPED_TRACE(entry.path);
+        QImageReader reader(QString::fromLatin1(entry.path));
+        EXPECT_EQ(reader.format(), QByteArray(entry.format));
+        const QImage image = reader.read();
+        ASSERT_FALSE(image.isNull()) << reader.errorString().toStdString();
+        EXPECT_EQ(image.width(), entry.width);
+        EXPECT_EQ(image.height(), entry.height);
+    }
+}
+
+} // namespace
