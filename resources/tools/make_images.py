@@ -12,7 +12,6 @@ import struct
 import sys
 import zlib
 
-# ---------------------------------------------------------------------------------------------------------------
 # Pixel maps
 
 KEY_BLUE = (0, 0, 255)
@@ -180,7 +179,7 @@ PIXELS_PER_METRE = 2834
 
 
 def grid(text):
-    return [line for line in text.strip("\n").split("\n")]
+    return text.strip("\n").split("\n")
 
 
 def char_map(text, width, height):
@@ -191,7 +190,6 @@ def char_map(text, width, height):
     return rows
 
 
-# ---------------------------------------------------------------------------------------------------------------
 # Images as rows of RGB triples
 
 
@@ -296,7 +294,6 @@ def smooth_wheel_rgba(size):
     return rows
 
 
-# ---------------------------------------------------------------------------------------------------------------
 # File formats
 
 
@@ -450,7 +447,6 @@ def icon_png(size):
     return png_file(smooth_wheel_rgba(size))
 
 
-# ---------------------------------------------------------------------------------------------------------------
 
 
 def main():
