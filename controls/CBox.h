@@ -5,7 +5,6 @@
 #include "platform/Surface.h"
 
 #include <QWidget>
-
 #include <cstdint>
 
 namespace ambrel {
