@@ -202,6 +202,8 @@ void CSkinButton::DrawCaption(const Rect& box) {
 
 void CSkinButton::ShowFace(bool Up) {
     PatDC = &patDC_;
+    // A hidden widget learns its new size before its resize event.
+    ResizeSurface();
     const std::int32_t top = Up ? 0 : FaceRect.bottom;
     const ColorRef back = ResolveColor(backColor_);
     surface_.Fill(back == kInvalidColor ? ColorRef{0} : back);

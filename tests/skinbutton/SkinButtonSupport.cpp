@@ -1,0 +1,101 @@
+#include "SkinButtonSupport.h"
+
+#include <QFont>
+#include <QTest>
+#include <utility>
+
+namespace ambrel::test {
+
+PropertyBag MainWindowButtonBag(const QString& caption) {
+    PropertyBag bag;
+    bag.Set(QStringLiteral("buttoncaption"), caption);
+    bag.Set(QStringLiteral("textcolor"), 657930);
+    bag.Set(QStringLiteral("pressedoffsetx"), 0);
+    bag.Set(QStringLiteral("pressedoffsety"), 0);
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPointSizeF(8.25);
+    bag.Set(QStringLiteral("font"), font);
+    bag.Set(QStringLiteral("textcolorpressed"), 15921906);
+    return bag;
+}
+
+std::unique_ptr<CSkinButton> MakeButton(const PropertyBag& bag, QSize size, CSkinButton::SkinLoader loader) {
+    auto button = std::make_unique<CSkinButton>();
+    if (loader) {
+        button->SetSkinLoader(std::move(loader));
+    }
+    button->resize(size);
+    button->ReadProperties(bag);
+    return button;
+}
+
+Surface PressedFace(CSkinButton& button) {
+    const QPoint at(1, 1);
+    QTest::mousePress(&button, Qt::RightButton, {}, at);
+    Surface face = button.Image();
+    QTest::mouseRelease(&button, Qt::RightButton, {}, at);
+    return face;
+}
+
+ColorRef PixelOf(const QImage& image, int x, int y) {
+    const QRgb rgb = image.pixel(x, y);
+    return static_cast<ColorRef>(qRed(rgb) | (qGreen(rgb) << 8) | (qBlue(rgb) << 16));
+}
+
+void PutPixel(QImage& image, int x, int y, ColorRef colour) {
+    image.setPixel(x, y,
+                   qRgb(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+                        static_cast<int>((colour >> 16) & 0xFF)));
+}
+
+QImage MakeSkin(const SkinSpec& spec) {
+    const int s = spec.cell;
+    const int metaRow = 2 * s;
+    const int lastRow = metaRow + spec.extraRows;
+    QImage skin(4 * s, lastRow + 1, QImage::Format_RGB32);
+    // Every cell pixel its own colour, so that a face pixel names the skin pixel it came from.
+    for (int y = 0; y < metaRow; ++y) {
+        for (int x = 0; x < 4 * s; ++x) {
+            PutPixel(skin, x, y, static_cast<ColorRef>(x | (y << 8) | (0x80 << 16)));
+        }
+    }
+    for (const int x0 : {0, 2 * s}) {
+        for (const auto& [x, y] : {std::pair{0, 0}, {2 * s - 1, 0}, {0, 2 * s - 1}, {2 * s - 1, 2 * s - 1}}) {
+            PutPixel(skin, x0 + x, y, spec.key);
+        }
+    }
+    for (int y = metaRow; y <= lastRow; ++y) {
+        for (int x = 0; x < 4 * s; ++x) {
+            PutPixel(skin, x, y, y == metaRow ? spec.key : 0x00777777);
+        }
+    }
+    PutPixel(skin, 0, metaRow, spec.normalFill);
+    PutPixel(skin, 1, metaRow, spec.pressedFill);
+    PutPixel(skin, 2, metaRow, spec.key);
+    if (spec.extraRows > 0) {
+        // Decoys: the values must come from the last row, the fills from row 2s.
+        for (int x = 3; x <= 7; ++x) {
+            PutPixel(skin, x, metaRow, 0x00123456);
+        }
+    }
+    PutPixel(skin, 3, lastRow, spec.textColor);
+    PutPixel(skin, 4, lastRow, spec.pressedTextColor);
+    PutPixel(skin, 5, lastRow, spec.cellSizePixel);
+    PutPixel(skin, 6, lastRow, spec.offsetXPixel);
+    PutPixel(skin, 7, lastRow, spec.offsetYPixel);
+    return skin;
+}
+
+std::vector<std::pair<int, int>> PixelsOfColor(const Surface& face, const Rect& area, ColorRef colour) {
+    std::vector<std::pair<int, int>> found;
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left; x < area.right; ++x) {
+            if (face.Pixel(x, y) == colour) {
+                found.emplace_back(x, y);
+            }
+        }
+    }
+    return found;
+}
+
+} // namespace ambrel::test

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "colour/ColorValue.h"
+#include "controls/CSkinButton.h"
+#include "platform/PropertyBag.h"
+#include "platform/Surface.h"
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace ambrel::test {
+
+// The saved properties of the main window's buttons, under the lower-case names they were saved with.
+PropertyBag MainWindowButtonBag(const QString& caption);
+
+// A button read from saved properties at the given size; a loader replaces the built-in skin.
+std::unique_ptr<CSkinButton> MakeButton(const PropertyBag& bag, QSize size,
+                                        CSkinButton::SkinLoader loader = {});
+
+// The face shown while the right button is held (no tracking), then released again.
+Surface PressedFace(CSkinButton& button);
+
+// 0x00BBGGRR of a QImage pixel, and the other way.
+ColorRef PixelOf(const QImage& image, int x, int y);
+void PutPixel(QImage& image, int x, int y, ColorRef colour);
+
+// A skin laid out for cell size s: both cells painted with distinct colours per pixel (corners key blue),
+// the metadata row at y = 2s, and `extraRows` more rows below it (the last one is the value row).
+struct SkinSpec {
+    std::int32_t cell = 6;
+    int extraRows = 0;
+    ColorRef normalFill = 0x00C7C7C7;
+    ColorRef pressedFill = 0x00666666;
+    ColorRef key = 0x00FF0000;
+    ColorRef textColor = 0x000A0A0A;
+    ColorRef pressedTextColor = 0x00F2F2F2;
+    ColorRef cellSizePixel = 6;
+    ColorRef offsetXPixel = 0;
+    ColorRef offsetYPixel = 0;
+};
+QImage MakeSkin(const SkinSpec& spec);
+
+// Positions of the pixels of exactly that colour inside the rectangle.
+std::vector<std::pair<int, int>> PixelsOfColor(const Surface& face, const Rect& area, ColorRef colour);
+
+} // namespace ambrel::test
