@@ -1,0 +1,78 @@
+// The refresh cycle alone, and one slider notification through to every widget painted.
+#include "colour/ColorValue.h"
+#include "window/Form1.h"
+
+#include <QApplication>
+#include <QSlider>
+#include <QTest>
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+// One window for all runs, shown on the offscreen platform.
+ambrel::Form1& Window() {
+    static const std::unique_ptr<ambrel::Form1> form = [] {
+        auto made = std::make_unique<ambrel::Form1>();
+        made->show();
+        (void)QTest::qWaitForWindowExposed(made.get());
+        return made;
+    }();
+    return *form;
+}
+
+void UpdateColorBothFlags(benchmark::State& state) {
+    ambrel::Form1& form = Window();
+    form.SetColor(ambrel::ComposeColor(200, 100, 50), true, true);
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        form.UpdateColor(true, true);
+    }
+    QCoreApplication::processEvents();
+}
+BENCHMARK(UpdateColorBothFlags);
+
+// A new colour each time, so that every text and swatch really changes.
+void SetColorBothFlags(benchmark::State& state) {
+    ambrel::Form1& form = Window();
+    int step = 0;
+    for (auto _ : state) {
+        step = (step + 1) & 0xFF;
+        form.SetColor(ambrel::ComposeColor(step, 255 - step, step / 2), true, true);
+    }
+    QCoreApplication::processEvents();
+}
+BENCHMARK(SetColorBothFlags);
+
+// A key on the red slider: its position handler with the yield, the refresh, and the painting of every widget
+// that changed.
+void SliderNotificationPainted(benchmark::State& state) {
+    ambrel::Form1& form = Window();
+    QSlider* slider = form.Ui().slClr[0];
+    slider->setFocus();
+    QCoreApplication::processEvents();
+    bool up = true;
+    for (auto _ : state) {
+        QTest::keyClick(slider, up ? Qt::Key_Right : Qt::Key_Left);
+        QCoreApplication::processEvents();
+        up = !up;
+    }
+}
+BENCHMARK(SliderNotificationPainted);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    }
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "colour/ColorValue.h"
+#include "window/Form1.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace ambrel::test {
+
+// A shown, active main window after its default start, driven through real key and mouse events.
+class FormTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form_ = std::make_unique<Form1>();
+        form_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+        form_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    }
+
+    [[nodiscard]] Form1& form() { return *form_; }
+    [[nodiscard]] const Form1::Controls& ui() const { return form_->Ui(); }
+    [[nodiscard]] const FormState& state() const { return form_->State(); }
+
+    // Focuses the box as a click would, selects everything with Ctrl+A and types the text.
+    static void TypeInto(QLineEdit* box, const QString& text) {
+        box->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        if (text.isEmpty()) {
+            QTest::keyClick(box, Qt::Key_Delete);
+        } else {
+            QTest::keyClicks(box, text);
+        }
+    }
+
+    // Backspace until the box is empty (each release is handled as it comes).
+    static void Empty(QLineEdit* box) {
+        box->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(box, Qt::Key_End);
+        for (int guard = 0; !box->text().isEmpty() && guard < 64; ++guard) {
+            QTest::keyClick(box, Qt::Key_Backspace);
+        }
+    }
+
+    // Tab moves the keyboard focus on, so the box loses it to another control.
+    static void LeaveWithTab(QLineEdit* box) {
+        ASSERT_TRUE(box->hasFocus());
+        QTest::keyClick(box, Qt::Key_Tab);
+        ASSERT_FALSE(box->hasFocus());
+    }
+
+    // A click where a radio button's indicator is.
+    static void Choose(QRadioButton* button) {
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+    }
+
+    static void PressKeys(QSlider* slider, Qt::Key key, int times) {
+        slider->setFocus(Qt::MouseFocusReason);
+        for (int i = 0; i < times; ++i) {
+            QTest::keyClick(slider, key);
+        }
+    }
+
+    // Sets the colour as typed decimal text into the result box.
+    void TypeColour(ColorRef colour) {
+        Choose(ui().optDecHex[0]);
+        TypeInto(ui().txtMain, QString::number(colour));
+    }
+
+private:
+    std::unique_ptr<Form1> form_;
+};
+
+inline ColorRef Rgb(int red, int green, int blue) {
+    return ComposeColor(red, green, blue);
+}
+
+} // namespace ambrel::test
