@@ -19,4 +19,9 @@ bool InflateRect(Rect& rect, std::int32_t dx, std::int32_t dy);
 bool OffsetRect(Rect& rect, std::int32_t dx, std::int32_t dy);
 bool CopyRect(Rect& destination, const Rect& source);
 
+// True when the rectangle holds no pixel (also when it is inverted).
+[[nodiscard]] bool IsRectEmpty(const Rect& rect);
+// The common part of two rectangles; false, with an all-zero destination, when they do not meet.
+bool IntersectRect(Rect& destination, const Rect& a, const Rect& b);
+
 } // namespace ambrel

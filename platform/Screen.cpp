@@ -1,1 +1,57 @@
 #include "platform/Screen.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace ambrel {
+
+namespace {
+
+constexpr double kTwipsPerInch = 1440.0;
+// 96 dots per inch, the answer when there is no screen to ask.
+constexpr double kDefaultTwipsPerPixel = 15.0;
+constexpr int kDefaultDepth = 24;
+
+const QScreen* PrimaryScreen() {
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
+        return nullptr;
+    }
+    return QGuiApplication::primaryScreen();
+}
+
+double TwipsPerPixel(double dotsPerInch) {
+    // Also false for NaN.
+    if (!(dotsPerInch > 0.0)) {
+        return kDefaultTwipsPerPixel;
+    }
+    return kTwipsPerInch / dotsPerInch;
+}
+
+} // namespace
+
+double TwipsPerPixelX() {
+    const QScreen* screen = PrimaryScreen();
+    return screen == nullptr ? kDefaultTwipsPerPixel : TwipsPerPixel(screen->logicalDotsPerInchX());
+}
+
+double TwipsPerPixelY() {
+    const QScreen* screen = PrimaryScreen();
+    return screen == nullptr ? kDefaultTwipsPerPixel : TwipsPerPixel(screen->logicalDotsPerInchY());
+}
+
+int ScreenDepth() {
+    const QScreen* screen = PrimaryScreen();
+    if (screen == nullptr || screen->depth() <= 0) {
+        return kDefaultDepth;
+    }
+    return screen->depth();
+}
+
+void YieldToEventLoop() {
+    if (QCoreApplication::instance() != nullptr) {
+        QCoreApplication::processEvents();
+    }
+}
+
+} // namespace ambrel

@@ -8,11 +8,22 @@
 
 namespace ambrel {
 
+// ColorRef is 0x00BBGGRR, QRgb 0xAARRGGBB; a surface pixel is always opaque.
+[[nodiscard]] constexpr QRgb ToQRgb(ColorRef colour) {
+    return 0xFF000000u | ((colour & 0xFFu) << 16) | (colour & 0xFF00u) | ((colour >> 16) & 0xFFu);
+}
+[[nodiscard]] constexpr ColorRef FromQRgb(QRgb pixel) {
+    return ((pixel >> 16) & 0xFFu) | (pixel & 0xFF00u) | ((pixel & 0xFFu) << 16);
+}
+
 // Pixels with exact 24-bit colour, addressed in ColorRef. Every access is clipped to the surface.
 class Surface {
 public:
     Surface() = default;
-    // A failed allocation (zero, negative or huge sizes) leaves a null surface.
+    // The largest pixel buffer a surface asks for; anything bigger is refused before any allocation.
+    static constexpr std::int64_t kMaxBytes = std::int64_t{1} << 28;
+
+    // A failed allocation (zero, negative or huge sizes) leaves a null surface; new pixels are black.
     Surface(std::int32_t width, std::int32_t height);
     // Converted to 32-bit RGB.
     explicit Surface(const QImage& image);
@@ -24,6 +35,7 @@ public:
 
     // kInvalidColor outside the surface.
     [[nodiscard]] ColorRef Pixel(std::int32_t x, std::int32_t y) const;
+    // Only the low 24 bits of the colour are used.
     void SetPixel(std::int32_t x, std::int32_t y, ColorRef colour);
     void Fill(ColorRef colour);
 

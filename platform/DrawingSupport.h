@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/Rect.h"
+#include "platform/Surface.h"
+
+#include <QRgb>
+#include <algorithm>
+#include <cstdint>
+
+// Helpers shared by the drawing operations; not part of the drawing interface.
+namespace ambrel::drawing {
+
+// The surface behind a handle, or null when there is no handle or no pixels to draw on.
+inline Surface* TargetOf(DcHandle dc) {
+    if (dc == nullptr || dc->Target().IsNull()) {
+        return nullptr;
+    }
+    return &dc->Target();
+}
+
+inline QRgb* Row(Surface& surface, std::int32_t y) {
+    return reinterpret_cast<QRgb*>(surface.Image().scanLine(y));
+}
+
+inline const QRgb* ConstRow(const Surface& surface, std::int32_t y) {
+    return reinterpret_cast<const QRgb*>(surface.Image().constScanLine(y));
+}
+
+// A rectangle given in 64-bit numbers, cut down to the surface; false when nothing of it is left.
+inline bool ClipToSurface(const Surface& surface, std::int64_t left, std::int64_t top, std::int64_t right,
+                          std::int64_t bottom, Rect& clipped) {
+    left = std::max<std::int64_t>(left, 0);
+    top = std::max<std::int64_t>(top, 0);
+    right = std::min<std::int64_t>(right, surface.Width());
+    bottom = std::min<std::int64_t>(bottom, surface.Height());
+    if (left >= right || top >= bottom) {
+        return false;
+    }
+    clipped = Rect{static_cast<std::int32_t>(left), static_cast<std::int32_t>(top),
+                   static_cast<std::int32_t>(right), static_cast<std::int32_t>(bottom)};
+    return true;
+}
+
+} // namespace ambrel::drawing

@@ -1,0 +1,77 @@
+#include "platform/Drawing.h"
+#include "platform/DrawingSupport.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace ambrel {
+
+namespace {
+
+// Wide enough for step x distance between two 32-bit coordinates.
+__extension__ typedef __int128 Wide;
+
+// Step i of a line that moves `minor` pixels sideways over `major` steps is offset round(i * minor / major)
+// pixels sideways (halves away from the start). Computed from i alone, so a line clipped far from its start
+// lands on exactly the pixels the whole line would have had.
+std::int64_t SideOffset(std::int64_t i, std::int64_t minor, std::int64_t major) {
+    const Wide twiceMajor = Wide{2} * major;
+    return static_cast<std::int64_t>((Wide{2} * i * minor + major) / twiceMajor);
+}
+
+} // namespace
+
+bool MoveToEx(DcHandle dc, std::int32_t x, std::int32_t y) {
+    if (dc == nullptr) {
+        return false;
+    }
+    dc->SetCurrentPoint(x, y);
+    return true;
+}
+
+bool LineTo(DcHandle dc, std::int32_t x, std::int32_t y) {
+    if (dc == nullptr) {
+        return false;
+    }
+    const std::int64_t startX = dc->CurrentX();
+    const std::int64_t startY = dc->CurrentY();
+    dc->SetCurrentPoint(x, y);
+    Surface* target = drawing::TargetOf(dc);
+    if (target == nullptr) {
+        return false;
+    }
+
+    const std::int64_t dx = x - startX;
+    const std::int64_t dy = y - startY;
+    const bool alongX = std::llabs(dx) >= std::llabs(dy);
+    const std::int64_t major = alongX ? std::llabs(dx) : std::llabs(dy);
+    const std::int64_t minor = alongX ? std::llabs(dy) : std::llabs(dx);
+    const std::int64_t majorStart = alongX ? startX : startY;
+    const std::int64_t minorStart = alongX ? startY : startX;
+    const std::int64_t majorStep = (alongX ? dx : dy) < 0 ? -1 : 1;
+    const std::int64_t minorStep = (alongX ? dy : dx) < 0 ? -1 : 1;
+    const std::int64_t majorSize = alongX ? target->Width() : target->Height();
+    const std::int64_t minorSize = alongX ? target->Height() : target->Width();
+
+    // Steps 0 .. major - 1 (the end point is not drawn), cut to those whose major coordinate is on the
+    // surface.
+    std::int64_t first = majorStep > 0 ? -majorStart : majorStart - majorSize + 1;
+    std::int64_t last = majorStep > 0 ? majorSize - majorStart : majorStart + 1;
+    first = std::max<std::int64_t>(first, 0);
+    last = std::min(last, major);
+
+    const QRgb pixel = ToQRgb(dc->SelectedPen().colour);
+    for (std::int64_t i = first; i < last; ++i) {
+        const std::int64_t along = majorStart + majorStep * i;
+        const std::int64_t side = minorStart + minorStep * SideOffset(i, minor, major);
+        if (side < 0 || side >= minorSize) {
+            continue;
+        }
+        const auto px = static_cast<std::int32_t>(alongX ? along : side);
+        const auto py = static_cast<std::int32_t>(alongX ? side : along);
+        drawing::Row(*target, py)[px] = pixel;
+    }
+    return true;
+}
+
+} // namespace ambrel
