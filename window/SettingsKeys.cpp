@@ -1,1 +1,115 @@
+#include "window/SettingsKeys.h"
 
+#include "colour/ColorText.h"
+#include "platform/IniFile.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace ambrel {
+
+namespace {
+
+constexpr std::int32_t kInt32Min = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t kInt32Max = std::numeric_limits<std::int32_t>::max();
+
+using enum SettingKey;
+using enum OutOfRange;
+using enum WrittenAs;
+
+// One row per key, in the order of SettingKey. Channels, brightness and tab are clamped: a value past the end
+// of a slider or the tab strip means "as far as it goes". Format, byte order and active end are choices, and
+// a gradient colour beyond 24 bits is no colour, so those fall back to their defaults. The window position is
+// applied as read.
+constexpr std::array<SettingSpec, kSettingCount> kSpecs = {{
+    {Color0, "Color", "Color0", "0", 0, 4, 0, 255, Clamp, U8},
+    {Color1, "Color", "Color1", "0", 0, 4, 0, 255, Clamp, U8},
+    {Color2, "Color", "Color2", "0", 0, 4, 0, 255, Clamp, U8},
+    {Brightness, "Color", "Brightness", "0", 0, 5, -255, 255, Clamp, I16},
+    {Tab, "View", "Tab", "1", 1, 4, 1, 2, Clamp, I16},
+    {Format, "View", "Format", "0", 0, 2, 0, 4, Default, U8},
+    {RgbMode, "View", "RGB Mode", "0", 0, 2, 0, 1, Default, U8},
+    {Left, "View", "Left", "150", 150, 10, kInt32Min, kInt32Max, AsRead, I32},
+    {Top, "View", "Top", "150", 150, 10, kInt32Min, kInt32Max, AsRead, I32},
+    {Gradient0, "Color", "Gradient0", "0", 0, 10, 0, 16777215, Default, I32},
+    {Gradient1, "Color", "Gradient1", "0", 0, 10, 0, 16777215, Default, I32},
+    {ActiveGradient, "View", "Active Gradient", "0", 0, 2, 0, 1, Default, U8},
+}};
+
+static_assert([] {
+    for (std::size_t i = 0; i < kSpecs.size(); ++i) {
+        if (static_cast<std::size_t>(kSpecs[i].key) != i) {
+            return false;
+        }
+    }
+    return true;
+}());
+
+SettingValue Whole(std::int32_t value) {
+    return {value, double(value)};
+}
+
+} // namespace
+
+const SettingSpec& SpecOf(SettingKey key) {
+    return kSpecs[static_cast<std::size_t>(key)];
+}
+
+SettingValue ApplySettingPolicy(SettingKey key, double number) {
+    const SettingSpec& spec = SpecOf(key);
+    const std::optional<std::int32_t> rounded = RoundToInt32(number);
+    if (!rounded) {
+        return Whole(spec.defaultValue);
+    }
+    if (key == Tab) {
+        const double position = std::clamp(number, double(spec.min), double(spec.max));
+        return {RoundToInt32(position).value_or(spec.defaultValue), position};
+    }
+    if (*rounded >= spec.min && *rounded <= spec.max) {
+        return Whole(*rounded);
+    }
+    switch (spec.outOfRange) {
+    case Clamp:
+        return Whole(std::clamp(*rounded, spec.min, spec.max));
+    case Default:
+        return Whole(spec.defaultValue);
+    case AsRead:
+        break;
+    }
+    return Whole(*rounded);
+}
+
+SettingValue ParseSetting(SettingKey key, std::string_view text) {
+    return ApplySettingPolicy(key, ReadNumber(text));
+}
+
+SettingValue ReadSetting(SettingKey key, const QString& path) {
+    const SettingSpec& spec = SpecOf(key);
+    return ParseSetting(key,
+                        ReadProfileString(spec.section, spec.name, spec.defaultText, spec.bufferSize, path));
+}
+
+std::string FormatSettingValue(SettingKey key, std::int64_t value) {
+    std::int64_t low = kInt32Min;
+    std::int64_t high = kInt32Max;
+    switch (SpecOf(key).writtenAs) {
+    case U8:
+        low = 0;
+        high = std::numeric_limits<std::uint8_t>::max();
+        break;
+    case I16:
+        low = std::numeric_limits<std::int16_t>::min();
+        high = std::numeric_limits<std::int16_t>::max();
+        break;
+    case I32:
+        break;
+    }
+    return std::to_string(std::clamp(value, low, high));
+}
+
+bool WriteSetting(SettingKey key, std::int64_t value, const QString& path) {
+    const SettingSpec& spec = SpecOf(key);
+    return WriteProfileString(spec.section, spec.name, FormatSettingValue(key, value), path);
+}
+
+} // namespace ambrel

@@ -1,0 +1,255 @@
+#include "platform/IniFile.h"
+
+#include "tests/settings/IniFileSupport.h"
+
+#include <QFileDevice>
+#include <QTemporaryDir>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+namespace ambrel {
+namespace {
+
+using namespace std::string_literals;
+using test::FolderEntries;
+using test::ReadBytes;
+using test::WriteBytes;
+
+class IniFileTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+    QString Path(const QString& name = QStringLiteral("Ostrel.ini")) const { return dir_.filePath(name); }
+
+    QTemporaryDir dir_;
+};
+
+struct ReadCase {
+    const char* name;
+    std::string file;
+    const char* section;
+    const char* key;
+    const char* defaultValue;
+    std::size_t bufferSize;
+    const char* expected;
+};
+
+TEST_F(IniFileTest, ReadsAsThePlatformFunctionDoes) {
+    const ReadCase cases[] = {
+        {"plain", "[Color]\nColor0=255\n", "Color", "Color0", "0", 4, "255"},
+        {"written on Windows", "[Color]\r\nColor0=255\r\nColor1=128\r\n", "Color", "Color1", "0", 4, "128"},
+        {"section and key in any case", "[cOLOR]\nCOLOR0=7\n", "Color", "color0", "0", 4, "7"},
+        {"blanks around names and value", "  [ Color ]  \n\t Color0 =  12 \t\n", "Color", "Color0", "0", 4,
+         "12"},
+        {"blank inside a key", "[View]\nRGB Mode=1\n", "View", "rgb mode", "0", 2, "1"},
+        {"cut to the buffer", "[Color]\nBrightness=-1000\n", "Color", "Brightness", "0", 5, "-100"},
+        {"fits the buffer", "[Color]\nGradient0=16777215\n", "Color", "Gradient0", "0", 10, "16777215"},
+        {"buffer of one", "[Color]\nColor0=255\n", "Color", "Color0", "0", 1, ""},
+        {"buffer of none", "[Color]\nColor0=255\n", "Color", "Color0", "0", 0, ""},
+        {"default cut as well", "[View]\n", "View", "Left", "150", 2, "1"},
+        {"default without its trailing blanks", "", "View", "Left", "150  ", 10, "150"},
+        {"missing key", "[Color]\nColor1=5\n", "Color", "Color0", "0", 4, "0"},
+        {"missing section", "[View]\nColor0=5\n", "Color", "Color0", "9", 4, "9"},
+        {"key before any section", "Color0=5\n[Color]\n", "Color", "Color0", "0", 4, "0"},
+        {"first of a repeated key", "[Color]\nColor0=1\nColor0=2\n", "Color", "Color0", "0", 4, "1"},
+        {"section repeated", "[Color]\nA=1\n[View]\n[color]\nColor0=9\n", "Color", "Color0", "0", 4, "9"},
+        {"no final line break", "[Color]\nColor0=42", "Color", "Color0", "0", 4, "42"},
+        {"NUL ends the value",
+         "[Color]\nColor0=12\0"s
+         "34\n",
+         "Color", "Color0", "0", 4, "12"},
+        {"NUL in the key", "[Color]\nCol\0or0=5\nColor0=6\n"s, "Color", "Color0", "0", 4, "6"},
+        {"empty value is no default", "[Color]\nColor0=\n", "Color", "Color0", "7", 4, ""},
+        {"only the first = splits", "[Color]\nColor0==5\n", "Color", "Color0", "0", 10, "=5"},
+        {"quotes are dropped", "[Color]\nColor0=\"12\"\n", "Color", "Color0", "0", 4, "12"},
+        {"comments are no keys", "[Color]\n;Color0=5\n#Color0=6\nColor0=7\n", "Color", "Color0", "0", 4, "7"},
+        {"line without =", "[Color]\nColor0\nColor0=3\n", "Color", "Color0", "0", 4, "3"},
+        {"binary junk around", "\xff\xfe[\x01]=\x02\n\x80\x81\x82\r\n[Color]\n\x7f=\x7f\nColor0=5\n", "Color",
+         "Color0", "0", 4, "5"},
+        {"junk only", "\x01\x02\x03\xff\x00\xfe"s, "Color", "Color0", "0", 4, "0"},
+        {"empty file", "", "Color", "Color0", "0", 4, "0"},
+    };
+    for (const ReadCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(WriteBytes(Path(), c.file));
+        EXPECT_EQ(ReadProfileString(c.section, c.key, c.defaultValue, c.bufferSize, Path()), c.expected);
+    }
+}
+
+TEST_F(IniFileTest, MissingFileOrFolderGivesTheDefault) {
+    EXPECT_EQ(ReadProfileString("View", "Left", "150", 10, Path()), "150");
+    EXPECT_EQ(ReadProfileString("View", "Left", "150", 10, dir_.path()), "150");
+    EXPECT_EQ(ReadProfileString("View", "Left", "150", 3, QStringLiteral("/nonexistent/folder/Ostrel.ini")),
+              "15");
+}
+
+TEST_F(IniFileTest, HugeDamagedFileIsReadWithoutTrouble) {
+    // One line of 40 MB without a break, then 60 MB of short junk lines, then the key.
+    std::string bytes(40'000'000, 'x');
+    bytes += "=1\n";
+    std::string junkLine = "\x01\x02 junk = [line\n";
+    while (bytes.size() < 100'000'000) {
+        bytes += junkLine;
+    }
+    bytes += "[Color]\nColor0=77\n";
+    ASSERT_TRUE(WriteBytes(Path(), bytes));
+    EXPECT_EQ(ReadProfileString("Color", "Color0", "0", 4, Path()), "77");
+    EXPECT_EQ(ReadProfileString("Color", "Color1", "0", 4, Path()), "0");
+
+    ASSERT_TRUE(WriteProfileString("Color", "Color1", "5", Path()));
+    EXPECT_EQ(ReadProfileString("Color", "Color1", "0", 4, Path()), "5");
+    EXPECT_EQ(ReadBytes(Path()), bytes + "Color1=5\n");
+
+    ASSERT_TRUE(WriteBytes(Path(), std::string(100'000'000, '\0')));
+    EXPECT_EQ(ReadProfileString("Color", "Color0", "0", 4, Path()), "0");
+}
+
+struct WriteCase {
+    const char* name;
+    std::string before; // "<missing>": no file
+    const char* section;
+    const char* key;
+    const char* value;
+    std::string after;
+};
+
+TEST_F(IniFileTest, WritesInPlaceInSectionOrAtTheEnd) {
+    const WriteCase cases[] = {
+        {"missing file", "<missing>", "Color", "Color0", "5", "[Color]\nColor0=5\n"},
+        {"empty file", "", "Color", "Color0", "5", "[Color]\nColor0=5\n"},
+        {"replaced in place", "[Color]\nColor0=1\nColor1=2\n", "Color", "Color0", "9",
+         "[Color]\nColor0=9\nColor1=2\n"},
+        {"replaced whatever its spelling", "[color]\n  COLOR0 = 1 \nX=y\n", "Color", "Color0", "9",
+         "[color]\nColor0=9\nX=y\n"},
+        {"first of a repeated key", "[Color]\nColor0=1\nColor0=2\n", "Color", "Color0", "9",
+         "[Color]\nColor0=9\nColor0=2\n"},
+        {"added after the last line of its section", "[Color]\nColor0=1\n\n\n[View]\nTab=1\n", "Color",
+         "Color1", "2", "[Color]\nColor0=1\nColor1=2\n\n\n[View]\nTab=1\n"},
+        {"added under a bare header", "[Color]\n[View]\n", "Color", "Color0", "5",
+         "[Color]\nColor0=5\n[View]\n"},
+        {"added to a section in other case", "[COLOR]\nColor0=1\n", "Color", "Color1", "2",
+         "[COLOR]\nColor0=1\nColor1=2\n"},
+        {"new section at the end", "[Color]\nColor0=1\n", "View", "Tab", "2",
+         "[Color]\nColor0=1\n[View]\nTab=2\n"},
+        {"a key outside any section is not it", "Color0=1\n[Color]\n", "Color", "Color0", "9",
+         "Color0=1\n[Color]\nColor0=9\n"},
+        {"CRLF kept on replace", "[Color]\r\nColor0=1\r\nX=y\r\n", "Color", "Color0", "9",
+         "[Color]\r\nColor0=9\r\nX=y\r\n"},
+        {"CRLF kept on add", "[Color]\r\nColor0=1\r\n", "Color", "Color1", "2",
+         "[Color]\r\nColor0=1\r\nColor1=2\r\n"},
+        {"CRLF kept for a new section", "[Color]\r\nColor0=1\r\n", "View", "Tab", "2",
+         "[Color]\r\nColor0=1\r\n[View]\r\nTab=2\r\n"},
+        {"no final break, replace", "[Color]\nColor0=1", "Color", "Color0", "9", "[Color]\nColor0=9"},
+        {"no final break, add", "[Color]\nColor0=1", "Color", "Color1", "2", "[Color]\nColor0=1\nColor1=2\n"},
+        {"no final break, new section", "[Color]\r\nColor0=1", "View", "Tab", "2",
+         "[Color]\r\nColor0=1\r\n[View]\r\nTab=2\r\n"},
+        {"NUL junk on the replaced line goes", "[Color]\nColor0=1\0junk\nB=2\n"s, "Color", "Color0", "9",
+         "[Color]\nColor0=9\nB=2\n"},
+        {"every other line kept byte for byte",
+         "; my colours\r\n[Color]\n  odd line \xff\x00\x01\nColor0=1 ; note\nUnknown = x \n\n[Other]\nColor0=3\n"s,
+         "Color", "Color0", "9",
+         "; my colours\r\n[Color]\n  odd line \xff\x00\x01\nColor0=9\nUnknown = x \n\n[Other]\nColor0=3\n"s},
+        {"empty value", "[Color]\nColor0=1\n", "Color", "Color0", "", "[Color]\nColor0=\n"},
+    };
+    for (const WriteCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(Path());
+        if (c.before != "<missing>") {
+            ASSERT_TRUE(WriteBytes(Path(), c.before));
+        }
+        EXPECT_TRUE(WriteProfileString(c.section, c.key, c.value, Path()));
+        EXPECT_EQ(ReadBytes(Path()), c.after);
+        EXPECT_EQ(ReadProfileString(c.section, c.key, "<none>", 64, Path()), c.value);
+    }
+}
+
+TEST_F(IniFileTest, MissingFolderIsCreated) {
+    const QString path = dir_.filePath(QStringLiteral("config/Ambrel/Ostrel.ini"));
+    ASSERT_TRUE(WriteProfileString("View", "Tab", "1", path));
+    EXPECT_EQ(ReadBytes(path), "[View]\nTab=1\n");
+}
+
+struct InjectionCase {
+    const char* name;
+    std::string section;
+    std::string key;
+    std::string value;
+};
+
+TEST_F(IniFileTest, RefusesTextThatWouldAddLines) {
+    const InjectionCase cases[] = {
+        {"] in a section", "Co]lor", "Color0", "1"},
+        {"line break in a section", "Color]\n[View", "Tab", "1"},
+        {"empty section", "", "Color0", "1"},
+        {"blank at a section's edge", " Color", "Color0", "1"},
+        {"= in a key", "Color", "Color0=5\nColor1", "1"},
+        {"CR LF in a key", "Color", "Col\r\nor0", "1"},
+        {"key that reads as a header", "Color", "[View", "1"},
+        {"key that reads as a comment", "Color", ";Color0", "1"},
+        {"empty key", "Color", "", "1"},
+        {"blank at a key's edge", "Color", "Color0 ", "1"},
+        {"NUL in a key", "Color",
+         "Color\0"s
+         "0",
+         "1"},
+        {"line break in a value", "Color", "Color0", "1\n[View]\nTab=2"},
+        {"CR in a value", "Color", "Color0", "1\r"},
+        {"NUL in a value", "Color", "Color0",
+         "1\0"s
+         "2"},
+    };
+    const std::string before = "[Color]\nColor0=1\n";
+    for (const InjectionCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(WriteBytes(Path(), before));
+        EXPECT_FALSE(WriteProfileString(c.section, c.key, c.value, Path()));
+        EXPECT_EQ(ReadBytes(Path()), before);
+        QFile::remove(Path());
+        EXPECT_FALSE(WriteProfileString(c.section, c.key, c.value, Path()));
+        EXPECT_FALSE(QFile::exists(Path()));
+    }
+}
+
+TEST_F(IniFileTest, FullDiskLeavesTheOldFileWhole) {
+    // A file larger than the process may write stands for a disk that fills up during the write.
+    const std::string before = "[Color]\nColor0=1\n" + std::string(64 * 1024, ';') + "\n";
+    ASSERT_TRUE(WriteBytes(Path(), before));
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = saved;
+    limited.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const bool written = WriteProfileString("Color", "Color0", "9", Path());
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(ReadBytes(Path()), before);
+    EXPECT_EQ(FolderEntries(dir_.path()), QStringList{QStringLiteral("Ostrel.ini")});
+}
+
+TEST_F(IniFileTest, ReadOnlyFolderLeavesTheOldFileWhole) {
+    const std::string before = "[Color]\nColor0=1\n";
+    ASSERT_TRUE(WriteBytes(Path(), before));
+    const auto writable = QFile::permissions(dir_.path());
+    ASSERT_TRUE(QFile::setPermissions(dir_.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const bool probe = WriteBytes(Path(QStringLiteral("probe")), "x");
+    const bool written = WriteProfileString("Color", "Color0", "9", Path());
+    QFile::setPermissions(dir_.path(), writable);
+    if (probe) {
+        GTEST_SKIP() << "this user writes into read-only folders";
+    }
+    EXPECT_FALSE(written);
+    EXPECT_EQ(ReadBytes(Path()), before);
+}
+
+TEST_F(IniFileTest, UnwritablePlacesFail) {
+    ASSERT_TRUE(WriteBytes(Path(QStringLiteral("plain")), "x"));
+    EXPECT_FALSE(WriteProfileString("View", "Tab", "1", dir_.filePath(QStringLiteral("plain/Ostrel.ini"))));
+    EXPECT_FALSE(WriteProfileString("View", "Tab", "1", dir_.path()));
+    EXPECT_EQ(ReadBytes(Path(QStringLiteral("plain"))), "x");
+}
+
+} // namespace
+} // namespace ambrel
