@@ -116,10 +116,23 @@ QSlider* MakeSlider(QWidget* parent, int minimum, int maximum, int tickEvery) {
     return slider;
 }
 
-QLineEdit* MakeNumberBox(QWidget* parent, int maxLength) {
+// Limits typed text to a number of characters. Unlike QLineEdit's maximum length it leaves a longer text
+// written from code whole, as "+9999" after leaving the brightness box.
+class TypedLengthValidator final : public QValidator {
+public:
+    TypedLengthValidator(int limit, QObject* parent) : QValidator(parent), limit_(limit) {}
+
+    State validate(QString& input, int&) const override {
+        return input.size() <= limit_ ? Acceptable : Invalid;
+    }
+
+private:
+    int limit_;
+};
+
+QLineEdit* MakeNumberBox(QWidget* parent) {
     auto* box = new QLineEdit(QStringLiteral("0"), parent);
     box->setFont(WindowFont(true));
-    box->setMaxLength(maxLength);
     return box;
 }
 
@@ -194,7 +207,8 @@ void Form1::BuildLayout() {
         ui_.slClr[i] = place(MakeSlider(ui_.Frame1, 0, 255, 5), {450, 225 + rowTop, 3885, 465});
         // The mouse-move handler needs moves with no button held.
         ui_.slClr[i]->setMouseTracking(true);
-        ui_.txtClr[i] = place(MakeNumberBox(ui_.Frame1, 3), {4410, 315 + rowTop, 735, 330});
+        ui_.txtClr[i] = place(MakeNumberBox(ui_.Frame1), {4410, 315 + rowTop, 735, 330});
+        ui_.txtClr[i]->setMaxLength(3);
         ui_.txtClr[i]->setValidator(
             new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), ui_.txtClr[i]));
         ui_.Clr[i] = place(MakeSwatch(ui_.Frame1, 0), {5355, 270 + rowTop, 1005, 420});
@@ -214,7 +228,8 @@ void Form1::BuildLayout() {
         ui_.Line1->setPalette(palette);
     }
     ui_.slX = place(MakeSlider(ui_.Frame1, -255, 255, 10), {450, 2250, 3885, 465});
-    ui_.txtX = place(MakeNumberBox(ui_.Frame1, 4), {4410, 2295, 735, 330});
+    ui_.txtX = place(MakeNumberBox(ui_.Frame1), {4410, 2295, 735, 330});
+    ui_.txtX->setValidator(new TypedLengthValidator(4, ui_.txtX));
     ui_.ClrX = place(MakeSwatch(ui_.Frame1, 0), {5355, 2250, 1005, 420});
 
     // Page 2: the system colours.

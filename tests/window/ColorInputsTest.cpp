@@ -161,6 +161,8 @@ TEST_F(ColorInputsTest, BrightnessBoxTakesTypedValue) {
         {"-9e9", -32768, -255, "-32768"},
         {"2.5", 2, 2, "+2"},
         {"+7", 7, 7, "+7"},
+        {"12345", 1234, 255, "+1234"},
+        {"-1000", -100, -100, "-100"},
     };
     TypeInto(ui().txtClr[1], QStringLiteral("100"));
     for (const Case& c : cases) {

@@ -3,6 +3,7 @@
 #include "colour/ColorValue.h"
 #include "window/Form1.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSlider>
@@ -47,11 +48,13 @@ protected:
         }
     }
 
-    // Tab moves the keyboard focus on, so the box loses it to another control.
+    // Tab moves the keyboard focus on, so the box loses it to another control; the key goes up where the
+    // focus went, as it does on a real keyboard.
     static void LeaveWithTab(QLineEdit* box) {
         ASSERT_TRUE(box->hasFocus());
-        QTest::keyClick(box, Qt::Key_Tab);
+        QTest::keyPress(box, Qt::Key_Tab);
         ASSERT_FALSE(box->hasFocus());
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Tab);
     }
 
     // A click where a radio button's indicator is.

@@ -143,7 +143,6 @@ TEST_F(LayoutTest, CaptionsFontsAndSettings) {
     EXPECT_EQ(u.slX->pageStep(), 5);
     EXPECT_EQ(u.slX->tickInterval(), 10);
     EXPECT_EQ(u.txtClr[0]->maxLength(), 3);
-    EXPECT_EQ(u.txtX->maxLength(), 4);
 }
 
 TEST_F(LayoutTest, OnlyThePageOnTopIsSeen) {
