@@ -68,10 +68,14 @@ void CLine::DrawLine() {
     DrawEdge(&dc_, client, EDGE_ETCHED, horizontal ? BF_TOP : BF_LEFT);
     // Setting the size re-enters this routine when the size really changes; the inner pass draws at the
     // final size.
-    if (horizontal) {
-        resize(width(), LineThicknessPixels(TwipsPerPixelY()));
-    } else {
-        resize(LineThicknessPixels(TwipsPerPixelX()), height());
+    const QSize fixed = horizontal ? QSize(width(), LineThicknessPixels(TwipsPerPixelY()))
+                                   : QSize(LineThicknessPixels(TwipsPerPixelX()), height());
+    if (fixed != size()) {
+        resize(fixed);
+        // A widget that is hidden, or still being shown, gets no resize event now: run the inner pass here.
+        if (image_.Width() != width() || image_.Height() != height()) {
+            DrawLine();
+        }
     }
     repaint();
 }

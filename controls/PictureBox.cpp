@@ -15,9 +15,10 @@ namespace ambrel {
 
 namespace {
 
-// A user coordinate as a pixel, saturated so that far-off boxes still clip instead of overflowing.
+// A user coordinate as a pixel, rounded to the nearest (halves to the even neighbour, like every rounding
+// in the program) and saturated so that far-off boxes still clip instead of overflowing.
 std::int32_t ToPixel(double units, std::int32_t pixels, double scale) {
-    const double value = std::round(units * pixels / scale);
+    const double value = std::nearbyint(units * pixels / scale);
     constexpr double kLimit = 1 << 30;
     return static_cast<std::int32_t>(std::clamp(value, -kLimit, kLimit));
 }

@@ -30,8 +30,8 @@ public:
     void SetUserScale(double width, double height);
     [[nodiscard]] double ScaleWidth() const;
     [[nodiscard]] double ScaleHeight() const;
-    // A filled box from (x1, y1) to (x2, y2) in user units: pixel = round(unit * width / ScaleWidth), and the
-    // box covers [px1, px2) x [py1, py2) whichever corner comes first.
+    // A filled box from (x1, y1) to (x2, y2) in user units: pixel = round(unit * width / ScaleWidth), halves
+    // to even; the box covers [px1, px2) x [py1, py2) whichever corner comes first.
     void FillUserRect(double x1, double y1, double x2, double y2, ColorRef colour);
 
     // Shows the persistent image now (a synchronous repaint).
