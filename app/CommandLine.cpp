@@ -33,6 +33,8 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments) {
                                   QStringLiteral("Show this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Show the version and exit."));
+    // "-reverse" is one unknown word, not "-r -e -v ..." that would ask for the version.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOption(help);
     parser.addOption(version);
     // parse(), not process(): an unknown option is no error here.

@@ -30,6 +30,7 @@ TEST(CommandLineTest, OnlyHelpAndVersionDoAnything) {
         {"Qt's own options",
          {program, QStringLiteral("-platform"), QStringLiteral("offscreen")},
          CommandLineAction::Run},
+        {"a word with v in it", {program, QStringLiteral("-reverse")}, CommandLineAction::Run},
         {"after --", {program, QStringLiteral("--"), QStringLiteral("--help")}, CommandLineAction::Run},
         {"nothing at all", {}, CommandLineAction::Run},
     };
