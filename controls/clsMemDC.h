@@ -3,7 +3,6 @@
 #include "platform/Surface.h"
 
 #include <QImage>
-
 #include <cstdint>
 #include <memory>
 
@@ -18,7 +17,8 @@ public:
     clsMemDC(const clsMemDC&) = delete;
     clsMemDC& operator=(const clsMemDC&) = delete;
 
-    // Grows to at least the picture's size and copies it to the top-left corner.
+    // Grows to at least the picture's size and copies it to the top-left corner; a null picture changes
+    // nothing. A width or height of 0 still gives a device context, over a surface without pixels.
     void CreateFromPicture(const QImage& sPic);
 
     [[nodiscard]] DcHandle hDC() const;
