@@ -9,7 +9,8 @@
 namespace ambrel {
 
 // Off-screen drawing surface that only grows. Empty (hDC null, sizes 0) or allocated; every rebuild
-// replaces the surface, so a kept hDC must be read again after a write that can grow it.
+// replaces the surface, so a kept hDC must be read again after a write that can grow it. A width or height of
+// 0 still gives a device context, over a surface without pixels; a size that cannot be allocated empties it.
 class clsMemDC {
 public:
     clsMemDC() = default;
@@ -18,7 +19,7 @@ public:
     clsMemDC& operator=(const clsMemDC&) = delete;
 
     // Grows to at least the picture's size and copies it to the top-left corner; a null picture changes
-    // nothing. A width or height of 0 still gives a device context, over a surface without pixels.
+    // nothing.
     void CreateFromPicture(const QImage& sPic);
 
     [[nodiscard]] DcHandle hDC() const;
