@@ -131,7 +131,13 @@ struct ParsedLine {
     std::string_view value;
 };
 
-ParsedLine ParseLine(std::string_view text) {
+ParsedLine ParseLine(const Line& line) {
+    std::string_view text = line.text;
+    // A file saved by an editor as UTF-8 may start with a byte-order mark.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (line.start == 0 && text.starts_with(kByteOrderMark)) {
+        text.remove_prefix(kByteOrderMark.size());
+    }
     text = Trim(UpToNul(text));
     if (text.empty()) {
         return {LineKind::Blank, {}, {}};
@@ -219,7 +225,7 @@ bool PlanEdit(QFile& file, std::string_view section, std::string_view key, std::
         }
         fileEnd = line.end;
         lastHasBreak = line.hasBreak;
-        const ParsedLine parsed = ParseLine(line.text);
+        const ParsedLine parsed = ParseLine(line);
         if (parsed.kind == LineKind::Section) {
             inSection = EqualNoCase(parsed.name, section);
             sectionOpen = inSection && !sectionFound;
@@ -281,7 +287,7 @@ std::string ReadProfileString(std::string_view section, std::string_view key, st
             Line line;
             bool inSection = false;
             while (reader.Next(line)) {
-                const ParsedLine parsed = ParseLine(line.text);
+                const ParsedLine parsed = ParseLine(line);
                 if (parsed.kind == LineKind::Section) {
                     inSection = EqualNoCase(parsed.name, section);
                 } else if (parsed.kind == LineKind::Key && inSection && EqualNoCase(parsed.name, key)) {

@@ -22,6 +22,7 @@ using enum WrittenAs;
 // a gradient colour beyond 24 bits is no colour, so those fall back to their defaults. The window position is
 // applied as read.
 constexpr std::array<SettingSpec, kSettingCount> kSpecs = {{
+    // key, section, name, default text, default, buffer, min, max, out of range, written as
     {Color0, "Color", "Color0", "0", 0, 4, 0, 255, Clamp, U8},
     {Color1, "Color", "Color1", "0", 0, 4, 0, 255, Clamp, U8},
     {Color2, "Color", "Color2", "0", 0, 4, 0, 255, Clamp, U8},

@@ -68,6 +68,10 @@ TEST_F(IniFileTest, ReadsAsThePlatformFunctionDoes) {
          "Color0", "0", 4, "5"},
         {"junk only", "\x01\x02\x03\xff\x00\xfe"s, "Color", "Color0", "0", 4, "0"},
         {"empty file", "", "Color", "Color0", "0", 4, "0"},
+        {"UTF-8 mark before the first header", "\xEF\xBB\xBF[Color]\r\nColor0=8\r\n", "Color", "Color0", "0",
+         4, "8"},
+        {"UTF-8 mark only at the start counts", "[View]\n\xEF\xBB\xBF[Color]\nColor0=8\n", "Color", "Color0",
+         "0", 4, "0"},
     };
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -150,6 +154,8 @@ TEST_F(IniFileTest, WritesInPlaceInSectionOrAtTheEnd) {
          "Color", "Color0", "9",
          "; my colours\r\n[Color]\n  odd line \xff\x00\x01\nColor0=9\nUnknown = x \n\n[Other]\nColor0=3\n"s},
         {"empty value", "[Color]\nColor0=1\n", "Color", "Color0", "", "[Color]\nColor0=\n"},
+        {"UTF-8 mark kept", "\xEF\xBB\xBF[Color]\r\nColor0=1\r\n", "Color", "Color1", "2",
+         "\xEF\xBB\xBF[Color]\r\nColor0=1\r\nColor1=2\r\n"},
     };
     for (const WriteCase& c : cases) {
         SCOPED_TRACE(c.name);
