@@ -66,6 +66,8 @@ QFont FixedFont() {
     QFont font(kCourierNew);
     font.setPointSizeF(9);
     font.setStyleHint(QFont::Monospace);
+    // Set explicitly, so a control inside a bold frame does not take the frame's weight.
+    font.setBold(false);
     return font;
 }
 

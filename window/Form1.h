@@ -50,7 +50,7 @@ public:
         std::array<CBox*, 25> Sys{};
         std::array<QLabel*, 25> lblSys{};
         // Format and result.
-        PictureBox* Picture1 = nullptr;
+        QWidget* Picture1 = nullptr;
         std::array<QRadioButton*, 5> optDecHex{};
         std::array<QRadioButton*, 2> optHex{};
         QLabel* lblRGB = nullptr;

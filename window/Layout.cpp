@@ -8,6 +8,7 @@
 #include "platform/Screen.h"
 #include "resources/Version.h"
 #include "window/Form1.h"
+#include "window/FrameBox.h"
 #include "window/TabStrip.h"
 #include "window/Twips.h"
 
@@ -27,7 +28,6 @@ namespace {
 
 constexpr ColorRef kRed = 0x000000FF;
 constexpr ColorRef kWhite = 0x00FFFFFF;
-constexpr ColorRef kButtonFace = 0x8000000F;
 
 // One cell of the system-colour grid, in the order of the system-colour numbers n = 0 ... 24.
 struct SystemCell {
@@ -94,9 +94,8 @@ template <class Control> Control* InFrame(Control* control) {
 }
 
 QGroupBox* MakeFrame(const QString& caption, QWidget* parent) {
-    auto* frame = new QGroupBox(caption, parent);
+    auto* frame = new FrameBox(caption, parent);
     frame->setFont(WindowFont(true));
-    frame->setAutoFillBackground(true);
     return frame;
 }
 
@@ -255,7 +254,8 @@ void Form1::BuildLayout() {
 
     // Format.
     ui_.Frame3 = place(MakeFrame(QStringLiteral("Формат"), this), {45, 3690, 6765, 690});
-    ui_.Picture1 = place(MakePicture(ui_.Frame3, kButtonFace), {90, 270, 3795, 240});
+    // A container for the format buttons alone: it draws nothing, so the frame shows through.
+    ui_.Picture1 = place(new QWidget(ui_.Frame3), {90, 270, 3795, 240});
     struct FormatButton {
         std::size_t index;
         const char* caption;

@@ -128,6 +128,7 @@ TEST_F(LayoutTest, CaptionsFontsAndSettings) {
                     info.family() == QStringLiteral("Courier New"))
             << info.family().toStdString();
         EXPECT_EQ(fixed->font().pointSizeF(), 9.0);
+        EXPECT_FALSE(info.bold());
     }
 
     for (const QSlider* slider : u.slClr) {
