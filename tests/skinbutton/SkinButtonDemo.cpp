@@ -17,7 +17,9 @@ ambrel::PropertyBag SavedButton(const QString& caption, bool enabled) {
     bag.Set(QStringLiteral("textcolor"), 657930);
     bag.Set(QStringLiteral("pressedoffsetx"), 0);
     bag.Set(QStringLiteral("pressedoffsety"), 0);
-    bag.Set(QStringLiteral("font"), QFont(QStringLiteral("Tahoma"), 8.25));
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPointSizeF(8.25);
+    bag.Set(QStringLiteral("font"), font);
     bag.Set(QStringLiteral("textcolorpressed"), 15921906);
     if (!enabled) {
         bag.Set(QStringLiteral("Enabled"), false);

@@ -110,9 +110,9 @@ TEST_P(FaceGeometry, BothFacesAreCutFromTheSkin) {
 INSTANTIATE_TEST_SUITE_P(Sizes, FaceGeometry,
                          ::testing::Values(QSize(105, 28), QSize(108, 28), QSize(107, 13), QSize(105, 9),
                                            QSize(104, 10), QSize(12, 20), QSize(11, 20)),
-                         [](const ::testing::TestParamInfo<QSize>& info) {
-                             return std::to_string(info.param.width()) + "x" +
-                                    std::to_string(info.param.height());
+                         [](const ::testing::TestParamInfo<QSize>& row) {
+                             return std::to_string(row.param.width()) + "x" +
+                                    std::to_string(row.param.height());
                          });
 
 TEST(FaceGeometry, WidgetShowsItsSurface) {

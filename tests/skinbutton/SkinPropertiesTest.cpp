@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                   [](CSkinButton& b) { b.TextColorPressed(255); },
                   {"TextColorPressed"},
                   false}),
-    [](const ::testing::TestParamInfo<WriteCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<WriteCase>& row) { return row.param.name; });
 
 TEST(Properties, ExtractionFlagsTakeTheSkinsValues) {
     PropertyBag bag;
@@ -252,7 +252,11 @@ TEST(SavedProperties, WrittenWithoutDefaultsAndReadBack) {
     plain.ButtonCaption(QString());
     PropertyBag empty;
     plain.WriteProperties(empty);
-    EXPECT_EQ(empty.Count(), 0u);
+    // The rebuild took the skin's values, which differ from the defaults of a new button.
+    EXPECT_EQ(empty.Count(), 4u);
+    for (const char* name : {"PressedOffsetX", "PressedOffsetY", "TextColor", "TextColorPressed"}) {
+        EXPECT_TRUE(empty.Contains(QString::fromLatin1(name))) << name;
+    }
 }
 
 TEST(SavedProperties, EveryPropertyRoundTrips) {

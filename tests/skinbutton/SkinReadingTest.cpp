@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Skins, OwnSkin,
                              SkinCase{"CellSizeFour", {.cell = 4, .cellSizePixel = 4}, 4, 0, 0},
                              SkinCase{
                                  "CellSizeEight", {.cell = 8, .extraRows = 1, .cellSizePixel = 8}, 8, 0, 0}),
-                         [](const ::testing::TestParamInfo<SkinCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<SkinCase>& row) { return row.param.name; });
 
 TEST(SkinReading, CellSizePixelCountsAllThreeChannels) {
     const QImage skin = MakeSkin({.cell = 6, .cellSizePixel = 0x00010101});
