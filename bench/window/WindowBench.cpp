@@ -33,6 +33,15 @@ void UpdateColorBothFlags(benchmark::State& state) {
 }
 BENCHMARK(UpdateColorBothFlags);
 
+// The 256 columns of the bar, the largest part of a refresh.
+void DrawGradientColumns(benchmark::State& state) {
+    ambrel::Form1& form = Window();
+    for (auto _ : state) {
+        form.DrawGradient();
+    }
+}
+BENCHMARK(DrawGradientColumns);
+
 // A new colour each time, so that every text and swatch really changes.
 void SetColorBothFlags(benchmark::State& state) {
     ambrel::Form1& form = Window();
