@@ -126,7 +126,8 @@ private:
     [[nodiscard]] ColorRef SkinPixel(std::int32_t x, std::int32_t y);
     void SkinBlt(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height,
                  std::int32_t sourceX, std::int32_t sourceY);
-    // A read of a pixel outside the skin copy counts as failed: nullopt, and the caller keeps its value.
+    // The value row's readers. A pixel outside the skin copy (or no copy at all) reads as the invalid colour:
+    // a cell size of -1, offsets of 1, and no colour (the caller keeps the value it has).
     [[nodiscard]] std::int32_t ReadSkinCellSize();
     [[nodiscard]] std::optional<ColorRef> ReadSkinTextColor();
     [[nodiscard]] std::optional<ColorRef> ReadSkinPressedTextColor();

@@ -49,8 +49,9 @@ void CSkinButton::mouseMoveEvent(QMouseEvent* event) {
         return;
     }
     const QPointF at = event->position();
-    const auto x = static_cast<std::int32_t>(std::lround(at.x()));
-    const auto y = static_cast<std::int32_t>(std::lround(at.y()));
+    // Whole pixels, halves to the even neighbour.
+    const auto x = static_cast<std::int32_t>(std::nearbyint(at.x()));
+    const auto y = static_cast<std::int32_t>(std::nearbyint(at.y()));
     const bool inside =
         x >= HitRegion->left && x < HitRegion->right && y >= HitRegion->top && y < HitRegion->bottom;
     if (inside) {
@@ -87,14 +88,10 @@ void CSkinButton::keyReleaseEvent(QKeyEvent* event) {
         return;
     }
     const int code = KeyCode(*event);
-    if (defaultOK_) {
-        if (code == kKeyEnter) {
-            emit Click();
-        }
-    } else if (defaultCancel_) {
-        if (code == kKeyEscape) {
-            emit Click();
-        }
+    if ((defaultOK_ && code == kKeyEnter) || (!defaultOK_ && defaultCancel_ && code == kKeyEscape)) {
+        event->accept();
+        emit Click();
+        return;
     }
     QWidget::keyReleaseEvent(event);
 }
