@@ -29,24 +29,31 @@ inline constexpr unsigned DT_VCENTER = 0x0004;
 inline constexpr unsigned DT_SINGLELINE = 0x0020;
 inline constexpr unsigned DT_WORD_ELLIPSIS = 0x40000;
 
-// Every operation clips to its surfaces and fails (false / kInvalidColor) on a null handle.
+// Every operation clips to its surfaces and fails (false / kInvalidColor) on a null handle or a surface
+// without pixels; one that clips away everything succeeds. Colours use their low 24 bits.
 // Plain copy of a w x h block.
 bool BitBlt(DcHandle destination, std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height,
             DcHandle source, std::int32_t sourceX, std::int32_t sourceY);
 // Copy of a block of the same size that leaves out the pixels of exactly the see-through colour.
-bool TransparentBlt(DcHandle destination, std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height,
-                    DcHandle source, std::int32_t sourceX, std::int32_t sourceY, ColorRef seeThrough);
+bool TransparentBlt(DcHandle destination, std::int32_t x, std::int32_t y, std::int32_t width,
+                    std::int32_t height, DcHandle source, std::int32_t sourceX, std::int32_t sourceY,
+                    ColorRef seeThrough);
 ColorRef GetPixel(DcHandle dc, std::int32_t x, std::int32_t y);
 bool FillSolidRect(DcHandle dc, const Rect& rect, ColorRef colour);
 bool MoveToEx(DcHandle dc, std::int32_t x, std::int32_t y);
 // Draws with the selected pen from the current point; the end point itself is not drawn.
 bool LineTo(DcHandle dc, std::int32_t x, std::int32_t y);
-// Colours from the live system colours.
+// Colours from the live system colours. The outer ring lies on the rectangle's own border, the inner one a
+// pixel in from each side drawn. Each side named in flags runs the rectangle's full length; the bottom and
+// right sides own the corners they share with the top and left ones. A ring marked both raised and sunken is
+// left out. The rectangle is not changed.
 bool DrawEdge(DcHandle dc, Rect& rect, unsigned edge, unsigned flags);
 // Dotted rectangle drawn by xor with the background colour: drawing it twice restores the pixels.
 bool DrawFocusRect(DcHandle dc, const Rect& rect);
 // One line of text in the selected font and text colour, no background; "&" underlines the next character,
-// "&&" draws "&". Returns the text height, 0 on failure.
+// "&&" draws "&". DT_WORD_ELLIPSIS cuts a caption wider than the box and ends it with an ellipsis; DT_VCENTER
+// takes effect with DT_SINGLELINE. Glyphs are drawn unsmoothed, every pixel exactly the text colour, clipped
+// to the box. Returns the text height, 0 on failure.
 std::int32_t DrawText(DcHandle dc, const QString& text, const Rect& rect, unsigned format);
 
 } // namespace ambrel

@@ -8,7 +8,7 @@ namespace ambrel {
 
 namespace {
 
-// Wide enough for step x distance between two 32-bit coordinates.
+// Wide enough for a step count times a distance, each up to 2^32.
 __extension__ typedef __int128 Wide;
 
 // Step i of a line that moves `minor` pixels sideways over `major` steps is offset round(i * minor / major)

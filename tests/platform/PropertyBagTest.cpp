@@ -1,0 +1,70 @@
+#include "platform/PropertyBag.h"
+
+#include <gtest/gtest.h>
+
+namespace ambrel {
+namespace {
+
+TEST(PropertyBag, ReadsWithADefaultAndMatchesNamesWithoutCase) {
+    PropertyBag bag;
+    EXPECT_EQ(bag.Read(QStringLiteral("BackColor"), 15).toInt(), 15);
+    EXPECT_FALSE(bag.Contains(QStringLiteral("BackColor")));
+
+    bag.Set(QStringLiteral("backcolor"), 5);
+    for (const char* name : {"backcolor", "BackColor", "BACKCOLOR"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(bag.Contains(QString::fromLatin1(name)));
+        EXPECT_EQ(bag.Read(QString::fromLatin1(name), 15).toInt(), 5);
+    }
+    EXPECT_FALSE(bag.Contains(QStringLiteral("BackColour")));
+    EXPECT_EQ(bag.Count(), 1u);
+}
+
+TEST(PropertyBag, WriteStoresOnlyWhatDiffersFromTheDefault) {
+    const struct {
+        const char* name;
+        QVariant value;
+        QVariant defaultValue;
+        bool stored;
+    } cases[] = {
+        {"same int", QVariant(2), QVariant(2), false},
+        {"other int", QVariant(10), QVariant(2), true},
+        {"same text", QVariant(QStringLiteral("Tahoma")), QVariant(QStringLiteral("Tahoma")), false},
+        {"other text", QVariant(QStringLiteral("Arial")), QVariant(QStringLiteral("Tahoma")), true},
+        {"same bool", QVariant(true), QVariant(true), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PropertyBag bag;
+        bag.Write(QStringLiteral("Frame"), c.value, c.defaultValue);
+        EXPECT_EQ(bag.Contains(QStringLiteral("frame")), c.stored);
+        EXPECT_EQ(bag.Count(), c.stored ? 1u : 0u);
+        EXPECT_EQ(bag.Read(QStringLiteral("FRAME"), c.defaultValue), c.value);
+    }
+}
+
+TEST(PropertyBag, WritingTheDefaultDropsAnOlderEntry) {
+    PropertyBag bag;
+    bag.Write(QStringLiteral("Frame"), 10, 2);
+    bag.Write(QStringLiteral("Orientation"), 1, 0);
+    ASSERT_EQ(bag.Count(), 2u);
+    bag.Write(QStringLiteral("FRAME"), 2, 2);
+    EXPECT_FALSE(bag.Contains(QStringLiteral("Frame")));
+    EXPECT_EQ(bag.Read(QStringLiteral("Frame"), 2).toInt(), 2);
+    EXPECT_EQ(bag.Count(), 1u);
+
+    bag.Write(QStringLiteral("orientation"), 7, 0);
+    EXPECT_EQ(bag.Count(), 1u);
+    EXPECT_EQ(bag.Read(QStringLiteral("Orientation"), 0).toInt(), 7);
+}
+
+TEST(PropertyBag, SetStoresEvenTheDefault) {
+    PropertyBag bag;
+    bag.Set(QStringLiteral("Frame"), 2);
+    bag.Set(QStringLiteral("FRAME"), 3);
+    EXPECT_EQ(bag.Count(), 1u);
+    EXPECT_EQ(bag.Read(QStringLiteral("frame"), 2).toInt(), 3);
+}
+
+} // namespace
+} // namespace ambrel

@@ -1,0 +1,58 @@
+#include "platform/Resources.h"
+#include "platform/Screen.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace ambrel {
+namespace {
+
+TEST(Screen, TwipsPerPixelFromTheLogicalDpi) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_DOUBLE_EQ(TwipsPerPixelX(), 1440.0 / screen->logicalDotsPerInchX());
+    EXPECT_DOUBLE_EQ(TwipsPerPixelY(), 1440.0 / screen->logicalDotsPerInchY());
+    if (screen->logicalDotsPerInchX() == 96.0) {
+        EXPECT_DOUBLE_EQ(TwipsPerPixelX(), 15.0);
+    }
+    EXPECT_EQ(ScreenDepth(), screen->depth() > 0 ? screen->depth() : 24);
+}
+
+TEST(Screen, YieldRunsPendingEvents) {
+    // Shared, so a timer that fired only after the test would still write somewhere valid.
+    const auto ran = std::make_shared<bool>(false);
+    QTimer::singleShot(0, QCoreApplication::instance(), [ran] { *ran = true; });
+    for (int i = 0; i < 10 && !*ran; ++i) {
+        YieldToEventLoop();
+    }
+    EXPECT_TRUE(*ran);
+}
+
+TEST(Resources, BitmapsByNumber) {
+    const QImage skin = LoadBitmapResource(101);
+    ASSERT_FALSE(skin.isNull());
+    EXPECT_EQ(skin.size(), QSize(24, 13));
+    const QImage marker = LoadBitmapResource(102);
+    ASSERT_FALSE(marker.isNull());
+    EXPECT_EQ(marker.size(), QSize(9, 16));
+    EXPECT_TRUE(LoadBitmapResource(103).isNull());
+    EXPECT_TRUE(LoadBitmapResource(-1).isNull());
+}
+
+TEST(Resources, ApplicationIconInEverySize) {
+    const QIcon icon = ApplicationIcon();
+    ASSERT_FALSE(icon.isNull());
+    const QList<QSize> sizes = icon.availableSizes();
+    for (const int size : {16, 32, 48, 128}) {
+        SCOPED_TRACE(size);
+        EXPECT_TRUE(sizes.contains(QSize(size, size)));
+        EXPECT_EQ(icon.pixmap(QSize(size, size)).size(), QSize(size, size));
+    }
+}
+
+} // namespace
+} // namespace ambrel
