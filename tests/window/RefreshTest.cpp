@@ -136,6 +136,21 @@ TEST_F(RefreshTest, SetColorOfSystemColourResetsBrightness) {
     EXPECT_EQ(state().GradientEnds[0], face);
 }
 
+TEST_F(RefreshTest, SlidersMovedFromCodeRaiseNoNotification) {
+    int notifications = 0;
+    for (QSlider* slider : {ui().slClr[0], ui().slClr[1], ui().slClr[2], ui().slX}) {
+        QObject::connect(slider, &QSlider::valueChanged, &form(), [&notifications](int) { ++notifications; });
+    }
+    TypeInto(ui().txtX, QStringLiteral("30"));
+    TypeInto(ui().txtClr[1], QStringLiteral("77"));
+    ASSERT_TRUE(form().SetColor(Rgb(1, 2, 3), true, true));
+    EXPECT_EQ(notifications, 0);
+    EXPECT_EQ(ui().slClr[2]->value(), 3);
+    PressKeys(ui().slClr[2], Qt::Key_Right, 1);
+    EXPECT_EQ(notifications, 1);
+    EXPECT_EQ(ui().txtClr[2]->text(), QStringLiteral("4"));
+}
+
 // Everything a failed SetColor must leave alone.
 struct Snapshot {
     std::array<std::uint8_t, 3> base{};
