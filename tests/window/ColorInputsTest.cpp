@@ -13,9 +13,9 @@
 namespace ambrel::test {
 namespace {
 
-using ColorInputsTest = FormTest;
+using WindowInputsTest = FormTest;
 
-TEST_F(ColorInputsTest, ChannelBoxRewritesOnEveryKeyRelease) {
+TEST_F(WindowInputsTest, ChannelBoxRewritesOnEveryKeyRelease) {
     struct Case {
         const char* typed;
         const char* shown;
@@ -35,14 +35,14 @@ TEST_F(ColorInputsTest, ChannelBoxRewritesOnEveryKeyRelease) {
     }
 }
 
-TEST_F(ColorInputsTest, DeletingEveryDigitGivesZero) {
+TEST_F(WindowInputsTest, DeletingEveryDigitGivesZero) {
     TypeInto(ui().txtClr[1], QStringLiteral("300"));
     Empty(ui().txtClr[1]);
     EXPECT_EQ(ui().txtClr[1]->text(), QStringLiteral("0"));
     EXPECT_EQ(ui().slClr[1]->value(), 0);
 }
 
-TEST_F(ColorInputsTest, CaretKeepsItsPlaceFromTheEndAfterARewrite) {
+TEST_F(WindowInputsTest, CaretKeepsItsPlaceFromTheEndAfterARewrite) {
     QLineEdit* box = ui().txtClr[0];
     box->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(box, Qt::Key_End);
@@ -60,14 +60,14 @@ TEST_F(ColorInputsTest, CaretKeepsItsPlaceFromTheEndAfterARewrite) {
     EXPECT_EQ(box->selectedText(), QStringLiteral("51"));
 }
 
-TEST_F(ColorInputsTest, ChannelBoxOnlyTakesDigits) {
+TEST_F(WindowInputsTest, ChannelBoxOnlyTakesDigits) {
     TypeInto(ui().txtClr[2], QStringLiteral("1a-2"));
     EXPECT_EQ(ui().txtClr[2]->text(), QStringLiteral("12"));
     EXPECT_EQ(ui().slClr[2]->value(), 12);
     EXPECT_EQ(ui().txtClr[2]->maxLength(), 3);
 }
 
-TEST_F(ColorInputsTest, ChannelBoxLosingFocusRewritesWithoutTouchingTheColour) {
+TEST_F(WindowInputsTest, ChannelBoxLosingFocusRewritesWithoutTouchingTheColour) {
     TypeInto(ui().txtClr[0], QStringLiteral("40"));
     // Text pasted with the mouse is not read until the focus leaves.
     for (const char* pasted : {"", "x", "900"}) {
@@ -83,7 +83,7 @@ TEST_F(ColorInputsTest, ChannelBoxLosingFocusRewritesWithoutTouchingTheColour) {
     }
 }
 
-TEST_F(ColorInputsTest, ChannelSliderWithBrightness) {
+TEST_F(WindowInputsTest, ChannelSliderWithBrightness) {
     TypeInto(ui().txtX, QStringLiteral("200"));
     QSlider* green = ui().slClr[1];
     PressKeys(green, Qt::Key_PageUp, 25);
@@ -98,7 +98,7 @@ TEST_F(ColorInputsTest, ChannelSliderWithBrightness) {
     EXPECT_EQ(ui().txtClr[1]->text(), QStringLiteral("255"));
 }
 
-TEST_F(ColorInputsTest, ChannelSliderDraggedWithTheMouse) {
+TEST_F(WindowInputsTest, ChannelSliderDraggedWithTheMouse) {
     QSlider* red = ui().slClr[0];
     QTest::mousePress(red, Qt::LeftButton, {}, QPoint(8, red->height() / 2));
     ASSERT_TRUE(red->isSliderDown());
@@ -109,7 +109,7 @@ TEST_F(ColorInputsTest, ChannelSliderDraggedWithTheMouse) {
     EXPECT_EQ(state().CurrentColor, Rgb(255, 0, 0));
 }
 
-TEST_F(ColorInputsTest, MoveWithNoButtonEndsAThumbDrag) {
+TEST_F(WindowInputsTest, MoveWithNoButtonEndsAThumbDrag) {
     QSlider* blue = ui().slClr[2];
     QTest::mousePress(blue, Qt::LeftButton, {}, QPoint(8, blue->height() / 2));
     ASSERT_TRUE(blue->isSliderDown());
@@ -121,7 +121,7 @@ TEST_F(ColorInputsTest, MoveWithNoButtonEndsAThumbDrag) {
     QTest::mouseRelease(blue, Qt::LeftButton, {}, QPoint(8, blue->height() / 2));
 }
 
-TEST_F(ColorInputsTest, BrightnessSliderShowsSignedValue) {
+TEST_F(WindowInputsTest, BrightnessSliderShowsSignedValue) {
     struct Step {
         Qt::Key key;
         int times;
@@ -142,7 +142,7 @@ TEST_F(ColorInputsTest, BrightnessSliderShowsSignedValue) {
     }
 }
 
-TEST_F(ColorInputsTest, BrightnessBoxTakesTypedValue) {
+TEST_F(WindowInputsTest, BrightnessBoxTakesTypedValue) {
     struct Case {
         const char* typed;
         int brightness;
@@ -179,7 +179,7 @@ TEST_F(ColorInputsTest, BrightnessBoxTakesTypedValue) {
     }
 }
 
-TEST_F(ColorInputsTest, PreviewRightHalfLoadsNearestScreenColour) {
+TEST_F(WindowInputsTest, PreviewRightHalfLoadsNearestScreenColour) {
     for (std::size_t i = 0; i < 3; ++i) {
         TypeInto(ui().txtClr[i], QStringLiteral("100"));
     }
@@ -208,7 +208,7 @@ TEST_F(ColorInputsTest, PreviewRightHalfLoadsNearestScreenColour) {
     EXPECT_EQ(state().GradientEnds[0], nearest);
 }
 
-TEST_F(ColorInputsTest, EveryFormatInTheResultBox) {
+TEST_F(WindowInputsTest, EveryFormatInTheResultBox) {
     struct Case {
         std::size_t button;
         std::size_t order;
@@ -231,7 +231,7 @@ TEST_F(ColorInputsTest, EveryFormatInTheResultBox) {
     }
 }
 
-TEST_F(ColorInputsTest, ByteOrderButtonsFollowTheHexFormat) {
+TEST_F(WindowInputsTest, ByteOrderButtonsFollowTheHexFormat) {
     EXPECT_FALSE(ui().optHex[0]->isEnabled());
     EXPECT_FALSE(ui().optHex[1]->isEnabled());
     Choose(ui().optDecHex[1]);
@@ -253,7 +253,7 @@ TEST_F(ColorInputsTest, ByteOrderButtonsFollowTheHexFormat) {
     EXPECT_EQ(ui().txtMain->text(), QStringLiteral("000000"));
 }
 
-TEST_F(ColorInputsTest, TypingInEveryFormat) {
+TEST_F(WindowInputsTest, TypingInEveryFormat) {
     struct Case {
         std::size_t format;
         std::size_t order;
@@ -281,7 +281,7 @@ TEST_F(ColorInputsTest, TypingInEveryFormat) {
     }
 }
 
-TEST_F(ColorInputsTest, EmptyResultBoxLoadsBlackInEveryFormat) {
+TEST_F(WindowInputsTest, EmptyResultBoxLoadsBlackInEveryFormat) {
     for (std::size_t format = 0; format < 5; ++format) {
         SCOPED_TRACE(format);
         Choose(ui().optDecHex[format]);
@@ -293,7 +293,7 @@ TEST_F(ColorInputsTest, EmptyResultBoxLoadsBlackInEveryFormat) {
     }
 }
 
-TEST_F(ColorInputsTest, ArrowKeyInResultBoxFoldsBrightnessIn) {
+TEST_F(WindowInputsTest, ArrowKeyInResultBoxFoldsBrightnessIn) {
     for (std::size_t i = 0; i < 3; ++i) {
         TypeInto(ui().txtClr[i], QStringLiteral("100"));
     }
@@ -311,7 +311,7 @@ TEST_F(ColorInputsTest, ArrowKeyInResultBoxFoldsBrightnessIn) {
     EXPECT_EQ(state().CurrentColor, Rgb(150, 150, 150));
 }
 
-TEST_F(ColorInputsTest, UntranslatableTypedColourIsIgnored) {
+TEST_F(WindowInputsTest, UntranslatableTypedColourIsIgnored) {
     Choose(ui().optDecHex[0]);
     TypeInto(ui().txtMain, QStringLiteral("1"));
     ASSERT_EQ(state().CurrentColor, 1u);

@@ -16,7 +16,7 @@
 namespace ambrel::test {
 namespace {
 
-using LayoutTest = FormTest;
+using WindowLayoutTest = FormTest;
 
 struct Place {
     const char* name;
@@ -28,7 +28,7 @@ QRect InWindow(const QWidget* widget, const QWidget* window) {
     return {widget->mapTo(window, QPoint(0, 0)), widget->size()};
 }
 
-TEST_F(LayoutTest, ControlsStandAtTheirPlaces) {
+TEST_F(WindowLayoutTest, ControlsStandAtTheirPlaces) {
     const auto& u = ui();
     const Place places[] = {
         {"Tb", u.Tb, {3, 6, 451, 238}},
@@ -91,7 +91,7 @@ TEST_F(LayoutTest, ControlsStandAtTheirPlaces) {
     EXPECT_EQ(label.height(), 15);
 }
 
-TEST_F(LayoutTest, CaptionsFontsAndSettings) {
+TEST_F(WindowLayoutTest, CaptionsFontsAndSettings) {
     const auto& u = ui();
     EXPECT_EQ(u.Frame1->title(), QStringLiteral("Цвета"));
     EXPECT_EQ(u.Frame2->title(), QStringLiteral("Системные цвета"));
@@ -146,7 +146,7 @@ TEST_F(LayoutTest, CaptionsFontsAndSettings) {
     EXPECT_EQ(u.txtClr[0]->maxLength(), 3);
 }
 
-TEST_F(LayoutTest, OnlyThePageOnTopIsSeen) {
+TEST_F(WindowLayoutTest, OnlyThePageOnTopIsSeen) {
     const QPoint inside = ui().picTb[0]->geometry().center();
     const auto onPage = [&](int page) { return ui().picTb[page]->isAncestorOf(form().childAt(inside)); };
     EXPECT_TRUE(onPage(0));
@@ -166,7 +166,7 @@ TEST_F(LayoutTest, OnlyThePageOnTopIsSeen) {
     EXPECT_EQ(QColor(shown.pixel(swatch)), QColor(r, g, b));
 }
 
-TEST_F(LayoutTest, SystemColourGridCoversEveryColourOnce) {
+TEST_F(WindowLayoutTest, SystemColourGridCoversEveryColourOnce) {
     // Label captions by system-colour number, and each swatch's grid cell.
     struct Cell {
         int column;

@@ -18,7 +18,7 @@ ColorRef Centre(const Surface& image) {
     return image.Pixel(image.Width() / 2, image.Height() / 2);
 }
 
-class RefreshTest : public FormTest {
+class WindowRefreshTest : public FormTest {
 protected:
     void TypeChannels(int red, int green, int blue) {
         const int values[] = {red, green, blue};
@@ -28,7 +28,7 @@ protected:
     }
 };
 
-TEST_F(RefreshTest, DefaultStartShowsBlackEverywhere) {
+TEST_F(WindowRefreshTest, DefaultStartShowsBlackEverywhere) {
     EXPECT_EQ(form().windowTitle(), QStringLiteral("Ambrel 1.2"));
     EXPECT_EQ(state().CurrentColor, 0u);
     EXPECT_EQ(ui().txtMain->text(), QStringLiteral("0"));
@@ -41,7 +41,7 @@ TEST_F(RefreshTest, DefaultStartShowsBlackEverywhere) {
     EXPECT_EQ(state().GradientEnds[1], 0u);
 }
 
-TEST_F(RefreshTest, BrightnessAddsToEveryChannelAndSaturates) {
+TEST_F(WindowRefreshTest, BrightnessAddsToEveryChannelAndSaturates) {
     TypeChannels(200, 100, 50);
     TypeInto(ui().txtX, QStringLiteral("100"));
     EXPECT_EQ(ui().Clr[0]->BackColor(), 255u);
@@ -56,7 +56,7 @@ TEST_F(RefreshTest, BrightnessAddsToEveryChannelAndSaturates) {
     EXPECT_EQ(ui().txtClr[2]->text(), QStringLiteral("50"));
 }
 
-TEST_F(RefreshTest, SaturationPerChannel) {
+TEST_F(WindowRefreshTest, SaturationPerChannel) {
     struct Case {
         const char* brightness;
         std::array<int, 3> effective;
@@ -82,7 +82,7 @@ TEST_F(RefreshTest, SaturationPerChannel) {
     }
 }
 
-TEST_F(RefreshTest, PreviewHalvesAndEdge) {
+TEST_F(WindowRefreshTest, PreviewHalvesAndEdge) {
     TypeColour(Rgb(18, 52, 86));
     const Surface& preview = ui().picColor->Image();
     ASSERT_EQ(preview.Width(), 108);
@@ -102,7 +102,7 @@ TEST_F(RefreshTest, PreviewHalvesAndEdge) {
     EXPECT_EQ(shown.pixel(27, 24) & 0xFFFFFFu, 0x123456u);
 }
 
-TEST_F(RefreshTest, RefreshWithoutFlagsLeavesTextAndGradient) {
+TEST_F(WindowRefreshTest, RefreshWithoutFlagsLeavesTextAndGradient) {
     TypeColour(Rgb(40, 80, 120));
     const QString text = ui().txtMain->text();
     const auto ends = state().GradientEnds;
@@ -118,7 +118,7 @@ TEST_F(RefreshTest, RefreshWithoutFlagsLeavesTextAndGradient) {
     EXPECT_EQ(ui().picGradClr[0]->Image().Image(), endImage);
 }
 
-TEST_F(RefreshTest, SetColorOfSystemColourResetsBrightness) {
+TEST_F(WindowRefreshTest, SetColorOfSystemColourResetsBrightness) {
     TypeInto(ui().txtX, QStringLiteral("-40"));
     ASSERT_EQ(ui().slX->value(), -40);
     ASSERT_TRUE(form().SetColor(0x8000000F, true, true));
@@ -136,7 +136,7 @@ TEST_F(RefreshTest, SetColorOfSystemColourResetsBrightness) {
     EXPECT_EQ(state().GradientEnds[0], face);
 }
 
-TEST_F(RefreshTest, SlidersMovedFromCodeRaiseNoNotification) {
+TEST_F(WindowRefreshTest, SlidersMovedFromCodeRaiseNoNotification) {
     int notifications = 0;
     for (QSlider* slider : {ui().slClr[0], ui().slClr[1], ui().slClr[2], ui().slX}) {
         QObject::connect(slider, &QSlider::valueChanged, &form(), [&notifications](int) { ++notifications; });
@@ -183,7 +183,7 @@ struct Snapshot {
     bool operator==(const Snapshot&) const = default;
 };
 
-TEST_F(RefreshTest, SetColorOfUntranslatableColourChangesNothing) {
+TEST_F(WindowRefreshTest, SetColorOfUntranslatableColourChangesNothing) {
     TypeChannels(10, 20, 30);
     TypeInto(ui().txtX, QStringLiteral("-5"));
     const Snapshot before = Snapshot::Take(form());
@@ -195,7 +195,7 @@ TEST_F(RefreshTest, SetColorOfUntranslatableColourChangesNothing) {
 }
 
 // Gradient ends through the active left end (typed) and PaintGradientEnd for the right one.
-class GradientTest : public RefreshTest {
+class WindowGradientTest : public WindowRefreshTest {
 protected:
     void SetEnds(ColorRef left, ColorRef right) {
         ASSERT_TRUE(form().PaintGradientEnd(1, right));
@@ -209,7 +209,7 @@ protected:
     }
 };
 
-TEST_F(GradientTest, BlackToWhiteIsGreyByColumn) {
+TEST_F(WindowGradientTest, BlackToWhiteIsGreyByColumn) {
     SetEnds(0, 0xFFFFFF);
     for (int i = 0; i < 256; ++i) {
         SCOPED_TRACE(i);
@@ -224,7 +224,7 @@ TEST_F(GradientTest, BlackToWhiteIsGreyByColumn) {
     EXPECT_EQ(ui().picGrad->Image().Pixel(257, 8), Sys(20));
 }
 
-TEST_F(GradientTest, RedToBlueCrossesOver) {
+TEST_F(WindowGradientTest, RedToBlueCrossesOver) {
     SetEnds(Rgb(255, 0, 0), Rgb(0, 0, 255));
     for (int i = 0; i < 256; ++i) {
         SCOPED_TRACE(i);
@@ -232,7 +232,7 @@ TEST_F(GradientTest, RedToBlueCrossesOver) {
     }
 }
 
-TEST_F(GradientTest, RoundedSteps) {
+TEST_F(WindowGradientTest, RoundedSteps) {
     struct Case {
         int leftRed;
         int rightRed;
@@ -258,7 +258,7 @@ void ExpectRing(const Surface& image, int inset, ColorRef topLeft, ColorRef bott
     EXPECT_EQ(image.Pixel(image.Width() - 1 - inset, midY), bottomRight);
 }
 
-TEST_F(GradientTest, ActiveEndIsMarked) {
+TEST_F(WindowGradientTest, ActiveEndIsMarked) {
     const ColorRef left = Rgb(40, 50, 60);
     const ColorRef right = Rgb(200, 100, 0);
     SetEnds(left, Rgb(1, 2, 3));
@@ -306,7 +306,7 @@ TEST_F(GradientTest, ActiveEndIsMarked) {
     EXPECT_EQ(shown.pixel(11, 9) & 0xFFFFFFu, 0xC86400u);
 }
 
-TEST_F(GradientTest, PaintGradientEndRejectsUntranslatableColour) {
+TEST_F(WindowGradientTest, PaintGradientEndRejectsUntranslatableColour) {
     SetEnds(Rgb(1, 1, 1), Rgb(2, 2, 2));
     const QImage before = ui().picGradClr[1]->Image().Image();
     EXPECT_FALSE(form().PaintGradientEnd(1, 0x80000040u));
