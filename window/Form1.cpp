@@ -1,9 +1,5 @@
 #include "window/Form1.h"
 
-#include "controls/CBox.h"
-#include "controls/CLine.h"
-#include "controls/CSkinButton.h"
-#include "controls/PictureBox.h"
 #include "platform/Fonts.h"
 #include "resources/Version.h"
 #include "window/ControlText.h"
