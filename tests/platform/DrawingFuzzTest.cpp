@@ -139,7 +139,8 @@ public:
             const std::int32_t x = Coordinate();
             const std::int32_t y = Coordinate();
             surface.SetPixel(x, y, Colour());
-            EXPECT_TRUE(surface.Pixel(Coordinate(), Coordinate()) != 0xFF000000u);
+            const ColorRef pixel = surface.Pixel(Coordinate(), Coordinate());
+            EXPECT_TRUE(pixel == kInvalidColor || (pixel & 0xFF000000u) == 0u);
             left = x;
             top = y;
             right = std::int64_t{x} + 1;
