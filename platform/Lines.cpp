@@ -61,15 +61,20 @@ bool LineTo(DcHandle dc, std::int32_t x, std::int32_t y) {
     last = std::min(last, major);
 
     const QRgb pixel = ToQRgb(dc->SelectedPen().colour);
+    // The gradient draws 256 columns on every refresh: take the pixel rows once, not per pixel.
+    QImage& image = target->Image();
+    uchar* const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
     for (std::int64_t i = first; i < last; ++i) {
         const std::int64_t along = majorStart + majorStep * i;
-        const std::int64_t side = minorStart + minorStep * SideOffset(i, minor, major);
+        const std::int64_t side =
+            minor == 0 ? minorStart : minorStart + minorStep * SideOffset(i, minor, major);
         if (side < 0 || side >= minorSize) {
             continue;
         }
-        const auto px = static_cast<std::int32_t>(alongX ? along : side);
-        const auto py = static_cast<std::int32_t>(alongX ? side : along);
-        drawing::Row(*target, py)[px] = pixel;
+        const std::int64_t px = alongX ? along : side;
+        const std::int64_t py = alongX ? side : along;
+        reinterpret_cast<QRgb*>(bits + py * stride)[px] = pixel;
     }
     return true;
 }
