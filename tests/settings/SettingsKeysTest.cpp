@@ -39,12 +39,12 @@ TEST(SettingsKeysTableTest, TwelveKeysInTwoSections) {
     };
     for (const auto& [key, name] : names) {
         SCOPED_TRACE(name);
-        const SettingSpec& spec = SpecOf(key);
-        EXPECT_EQ(spec.name, name);
+        const SettingSpec& entry = SpecOf(key);
+        EXPECT_EQ(entry.name, name);
         const bool colour = key == Color0 || key == Color1 || key == Color2 || key == Brightness ||
                             key == Gradient0 || key == Gradient1;
-        EXPECT_EQ(spec.section, colour ? "Color" : "View");
-        EXPECT_EQ(FormatSettingValue(key, spec.defaultValue), spec.defaultText);
+        EXPECT_EQ(entry.section, colour ? "Color" : "View");
+        EXPECT_EQ(FormatSettingValue(key, entry.defaultValue), entry.defaultText);
     }
     EXPECT_EQ(std::set(kShutdownWriteOrder.begin(), kShutdownWriteOrder.end()).size(), kSettingCount);
     EXPECT_EQ(std::set(kStartupReadOrder.begin(), kStartupReadOrder.end()).size(), kSettingCount);
@@ -132,11 +132,11 @@ TEST_F(SettingsKeysTest, StoredValuesThroughCutAndPolicy) {
         {ActiveGradient, "9e99", 0, 0},
     };
     for (const PolicyCase& c : cases) {
-        const SettingSpec& spec = SpecOf(c.key);
-        SCOPED_TRACE(std::string(spec.name) + " = " + (c.stored != nullptr ? c.stored : "<missing>"));
-        std::string file = "[" + std::string(spec.section) + "]\n";
+        const SettingSpec& entry = SpecOf(c.key);
+        SCOPED_TRACE(std::string(entry.name) + " = " + (c.stored != nullptr ? c.stored : "<missing>"));
+        std::string file = "[" + std::string(entry.section) + "]\n";
         if (c.stored != nullptr) {
-            file += std::string(spec.name) + "=" + c.stored + "\n";
+            file += std::string(entry.name) + "=" + c.stored + "\n";
         }
         ASSERT_TRUE(WriteBytes(Path(), file));
         EXPECT_EQ(ReadSetting(c.key, Path()), (SettingValue{c.whole, c.position}));

@@ -48,10 +48,10 @@ void PutPixel(QImage& image, int x, int y, ColorRef colour) {
                         static_cast<int>((colour >> 16) & 0xFF)));
 }
 
-QImage MakeSkin(const SkinSpec& spec) {
-    const int s = spec.cell;
+QImage MakeSkin(const SkinSpec& shape) {
+    const int s = shape.cell;
     const int metaRow = 2 * s;
-    const int lastRow = metaRow + spec.extraRows;
+    const int lastRow = metaRow + shape.extraRows;
     QImage skin(4 * s, lastRow + 1, QImage::Format_RGB32);
     // Every cell pixel its own colour, so that a face pixel names the skin pixel it came from.
     for (int y = 0; y < metaRow; ++y) {
@@ -61,28 +61,28 @@ QImage MakeSkin(const SkinSpec& spec) {
     }
     for (const int x0 : {0, 2 * s}) {
         for (const auto& [x, y] : {std::pair{0, 0}, {2 * s - 1, 0}, {0, 2 * s - 1}, {2 * s - 1, 2 * s - 1}}) {
-            PutPixel(skin, x0 + x, y, spec.key);
+            PutPixel(skin, x0 + x, y, shape.key);
         }
     }
     for (int y = metaRow; y <= lastRow; ++y) {
         for (int x = 0; x < 4 * s; ++x) {
-            PutPixel(skin, x, y, y == metaRow ? spec.key : 0x00777777);
+            PutPixel(skin, x, y, y == metaRow ? shape.key : 0x00777777);
         }
     }
-    PutPixel(skin, 0, metaRow, spec.normalFill);
-    PutPixel(skin, 1, metaRow, spec.pressedFill);
-    PutPixel(skin, 2, metaRow, spec.key);
-    if (spec.extraRows > 0) {
+    PutPixel(skin, 0, metaRow, shape.normalFill);
+    PutPixel(skin, 1, metaRow, shape.pressedFill);
+    PutPixel(skin, 2, metaRow, shape.key);
+    if (shape.extraRows > 0) {
         // Decoys: the values must come from the last row, the fills from row 2s.
         for (int x = 3; x <= 7; ++x) {
             PutPixel(skin, x, metaRow, 0x00123456);
         }
     }
-    PutPixel(skin, 3, lastRow, spec.textColor);
-    PutPixel(skin, 4, lastRow, spec.pressedTextColor);
-    PutPixel(skin, 5, lastRow, spec.cellSizePixel);
-    PutPixel(skin, 6, lastRow, spec.offsetXPixel);
-    PutPixel(skin, 7, lastRow, spec.offsetYPixel);
+    PutPixel(skin, 3, lastRow, shape.textColor);
+    PutPixel(skin, 4, lastRow, shape.pressedTextColor);
+    PutPixel(skin, 5, lastRow, shape.cellSizePixel);
+    PutPixel(skin, 6, lastRow, shape.offsetXPixel);
+    PutPixel(skin, 7, lastRow, shape.offsetYPixel);
     return skin;
 }
 
