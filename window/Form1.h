@@ -1,12 +1,15 @@
 #pragma once
 
 #include "colour/ColorValue.h"
+#include "platform/SettingsLocation.h"
 #include "window/FormState.h"
 
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <functional>
 
+class QCloseEvent;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -67,7 +70,8 @@ public:
         CSkinButton* cbAbout = nullptr;
     };
 
-    explicit Form1(QWidget* parent = nullptr);
+    // iniPath: the settings file that start-up reads and shut-down writes.
+    explicit Form1(QString iniPath = SettingsFilePath(), QWidget* parent = nullptr);
     ~Form1() override;
     Form1(const Form1&) = delete;
     Form1& operator=(const Form1&) = delete;
@@ -101,19 +105,30 @@ public:
     void Tb_Click();
     void Tb_MouseUp(int Button, int Shift, float x, float y);
 
+    // Settings, start-up and shut-down (Startup.cpp).
+    // Writes all twelve settings, then ends the program; runs once, whatever closes the window.
+    void ShutDown();
+    // What ends the program once the settings are written; by default the event loop is left at once.
+    void SetProgramEnd(std::function<void()> end);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Settings, start-up and shut-down (Startup.cpp): the close box and Exit alike; never cancelled.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // Layout.cpp
     void BuildLayout();
     // ColorInputs.cpp
     void ConnectInputs();
-    // Form1.cpp: the start without saved settings.
-    void RunDefaultStart();
 
     FormState state_;
     Controls ui_;
+    // Settings, start-up and shut-down (Startup.cpp).
+    // Restores the saved state through the ordinary handlers; the constructor runs it once.
+    void StartUp();
+    std::function<void()> programEnd_;
+    bool shutDown_ = false;
 };
 
 } // namespace ambrel

@@ -1,1 +1,148 @@
+#include "platform/Screen.h"
+#include "resources/Version.h"
+#include "window/ControlText.h"
 #include "window/Form1.h"
+#include "window/SettingsKeys.h"
+#include "window/TabStrip.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QRadioButton>
+#include <QSlider>
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace ambrel {
+
+namespace {
+
+using enum SettingKey;
+
+constexpr std::array<SettingKey, 3> kChannelKeys = {Color0, Color1, Color2};
+constexpr std::array<SettingKey, 2> kGradientKeys = {Gradient0, Gradient1};
+
+// A position from a damaged file is applied as read, but kept this far inside int so that Qt's geometry
+// arithmetic cannot overflow; such a place is off every screen anyway.
+constexpr double kFarthestPixel = 1 << 30;
+
+std::int32_t Read(SettingKey key, const QString& path) {
+    return ReadSetting(key, path).whole;
+}
+
+int PixelsOf(std::int32_t twips, double twipsPerPixel) {
+    return static_cast<int>(std::lround(std::clamp(twips / twipsPerPixel, -kFarthestPixel, kFarthestPixel)));
+}
+
+std::int64_t TwipsOf(int pixels, double twipsPerPixel) {
+    return std::llround(pixels * twipsPerPixel);
+}
+
+// The range policy of the key table keeps every choice in range; a button past the end is never selected.
+template <std::size_t N> void Select(const std::array<QRadioButton*, N>& buttons, std::int32_t index) {
+    if (index >= 0 && static_cast<std::size_t>(index) < N) {
+        buttons[static_cast<std::size_t>(index)]->setChecked(true);
+    }
+}
+
+struct ShutdownValues {
+    const FormState& state;
+    int tab;
+    QPoint position;
+
+    [[nodiscard]] std::int64_t Of(SettingKey key) const {
+        switch (key) {
+        case Color0:
+        case Color1:
+        case Color2:
+            return state.BaseChannels[static_cast<std::size_t>(key) - static_cast<std::size_t>(Color0)];
+        case Brightness:
+            return state.Brightness;
+        case Tab:
+            return tab;
+        case Format:
+            return state.FormatMode;
+        case RgbMode:
+            return state.ByteOrder;
+        case Left:
+            return TwipsOf(position.x(), TwipsPerPixelX());
+        case Top:
+            return TwipsOf(position.y(), TwipsPerPixelY());
+        case Gradient0:
+            return static_cast<std::int32_t>(state.GradientEnds[0]);
+        case Gradient1:
+            return static_cast<std::int32_t>(state.GradientEnds[1]);
+        case ActiveGradient:
+            return state.ActiveEnd;
+        }
+        return 0;
+    }
+};
+
+} // namespace
+
+void Form1::StartUp() {
+    FormState& s = state_;
+    Initialisation();
+    // IniPath came with the constructor: SettingsFilePath() for the program, a path of their own for tests.
+
+    // Each channel through its slider's handler, which refreshes the whole window. A counter of its own: the
+    // handler's refresh runs its loops on LoopIndex.
+    for (std::size_t i = 0; i < kChannelKeys.size(); ++i) {
+        MoveSlider(*ui_.slClr[i], Read(kChannelKeys[i], s.IniPath));
+        slClr_Scroll(static_cast<int>(i));
+    }
+    MoveSlider(*ui_.slX, Read(Brightness, s.IniPath));
+    slX_Scroll();
+
+    ui_.Tb->SelectPosition(Read(Tab, s.IniPath));
+    Tb_MouseUp(1, 0, 0, 0);
+    // Selecting an option button runs its click handler. No format button is selected yet, so this one always
+    // runs; the first byte-order button is, so only the second runs its handler.
+    Select(ui_.optDecHex, Read(Format, s.IniPath));
+    Select(ui_.optHex, Read(RgbMode, s.IniPath));
+
+    const std::int32_t left = Read(Left, s.IniPath);
+    const std::int32_t top = Read(Top, s.IniPath);
+    move(PixelsOf(left, TwipsPerPixelX()), PixelsOf(top, TwipsPerPixelY()));
+
+    for (std::size_t i = 0; i < kGradientKeys.size(); ++i) {
+        s.GradientEnds[i] = static_cast<ColorRef>(Read(kGradientKeys[i], s.IniPath));
+    }
+    s.ActiveEnd = static_cast<std::uint8_t>(Read(ActiveGradient, s.IniPath));
+    PaintGradientEnd(s.ActiveEnd, s.GradientEnds[std::min<std::size_t>(s.ActiveEnd, 1)]);
+    // The active end takes the current colour; of the stored ends only the other one survives.
+    UpdateColor(true, true);
+
+    // The channel boxes take digits only: their validators (Layout.cpp) admit nothing else, typed or pasted.
+    setWindowTitle(QStringLiteral("Ambrel %1.%2").arg(version::kMajor).arg(version::kMinor));
+}
+
+void Form1::ShutDown() {
+    if (shutDown_) {
+        return;
+    }
+    shutDown_ = true;
+    const ShutdownValues values{state_, ui_.Tb->SelectedPosition(), pos()};
+    // A write that fails leaves the old file whole; the exit goes ahead all the same.
+    for (const SettingKey key : kShutdownWriteOrder) {
+        WriteSetting(key, values.Of(key), state_.IniPath);
+    }
+    if (programEnd_) {
+        programEnd_();
+    } else {
+        // No handler runs after this; the window and its surfaces go with the process.
+        QCoreApplication::exit(0);
+    }
+}
+
+void Form1::SetProgramEnd(std::function<void()> end) {
+    programEnd_ = std::move(end);
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+    ShutDown();
+    event->accept();
+}
+
+} // namespace ambrel

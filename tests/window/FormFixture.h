@@ -7,17 +7,21 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace ambrel::test {
 
-// A shown, active main window after its default start, driven through real key and mouse events.
+// A shown, active main window after its default start, driven through real key and mouse events. Its
+// settings file lies in a folder of its own and is not there at the start; closing it ends nothing.
 class FormTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        form_ = std::make_unique<Form1>();
+        ASSERT_TRUE(settingsFolder_.isValid());
+        form_ = std::make_unique<Form1>(settingsFolder_.filePath(QStringLiteral("Ostrel.ini")));
+        form_->SetProgramEnd([] {});
         form_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
         form_->activateWindow();
@@ -76,6 +80,7 @@ protected:
     }
 
 private:
+    QTemporaryDir settingsFolder_;
     std::unique_ptr<Form1> form_;
 };
 
