@@ -11,6 +11,8 @@ Form1::Form1(QString iniPath, QWidget* parent) : QWidget(parent) {
     RegisterWindowFonts();
     BuildLayout();
     ConnectInputs();
+    ConnectGradient();
+    ConnectCommands();
     StartUp();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "colour/ColorValue.h"
+#include "platform/Pointer.h"
 #include "platform/SettingsLocation.h"
 #include "window/FormState.h"
 
@@ -8,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class QCloseEvent;
 class QGroupBox;
@@ -101,7 +103,25 @@ public:
     void optHex_Click(int Index);
     void txtMain_KeyUp(int KeyCode, int Shift);
 
-    // Tab strip (Layout.cpp): the selected tab's page goes to the top.
+    // Gradient bar (GradientInput.cpp). Positions in the bar's pixels.
+    void picGrad_MouseDown(int Button, int Shift, float x, float y);
+    void picGrad_MouseMove(int Button, int Shift, float x, float y);
+    void picGrad_MouseUp(int Button, int Shift, float x, float y);
+    // A drag whose release never reaches the bar (the mouse was taken away) ends as if released.
+    void picGrad_LostCapture();
+    void picGradClr_MouseDown(int Index, int Button, int Shift, float x, float y);
+
+    // Commands, tab pages and system colours (Commands.cpp).
+    // Shows a modal colour chooser starting from the colour; the chosen plain colour, nothing on a cancel.
+    using ColorChooserFunction = std::function<std::optional<ColorRef>(ColorRef initial)>;
+    // Replaces the platform's colour dialog; an empty function puts it back.
+    void SetColorChooser(ColorChooserFunction chooser);
+    void cbCopy_Click();
+    void cbSelect_Click();
+    void cbAbout_Click();
+    void cbExit_Click();
+    void Sys_MouseDown(int Index, CBox* Obj);
+    // The selected tab's page goes to the top.
     void Tb_Click();
     void Tb_MouseUp(int Button, int Shift, float x, float y);
 
@@ -121,6 +141,11 @@ private:
     void BuildLayout();
     // ColorInputs.cpp
     void ConnectInputs();
+    // Gradient bar (GradientInput.cpp)
+    void ConnectGradient();
+    void EndGradientDrag();
+    // Commands, tab pages and system colours (Commands.cpp)
+    void ConnectCommands();
 
     FormState state_;
     Controls ui_;
@@ -129,6 +154,11 @@ private:
     void StartUp();
     std::function<void()> programEnd_;
     bool shutDown_ = false;
+    // Gradient bar (GradientInput.cpp): from a left press on the bar to its release or the loss of the mouse.
+    bool gradientDragging_ = false;
+    PointerDisplay pointer_;
+    // Commands, tab pages and system colours (Commands.cpp)
+    ColorChooserFunction colorChooser_;
 };
 
 } // namespace ambrel

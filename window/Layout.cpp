@@ -303,23 +303,6 @@ void Form1::BuildLayout() {
     ui_.cbCopy = place(MakeButton(this, QStringLiteral("&Скопировать")), {45, 5535, 1575, 420});
     ui_.cbExit = place(MakeButton(this, QStringLiteral("В&ыход")), {1710, 5535, 1575, 420});
     ui_.cbAbout = place(MakeButton(this, QStringLiteral("&О программе...")), {3375, 5535, 1575, 420});
-
-    connect(ui_.Tb, &TabStrip::Click, this, &Form1::Tb_Click);
-    connect(ui_.Tb, &TabStrip::MouseUp, this, &Form1::Tb_MouseUp);
-}
-
-void Form1::Tb_Click() {
-    Tb_MouseUp(1, 0, 0, 0);
-}
-
-void Form1::Tb_MouseUp(int Button, int, float, float) {
-    if (Button != 1) {
-        return;
-    }
-    const int page = ui_.Tb->SelectedPosition() - 1;
-    if (page >= 0 && page < static_cast<int>(ui_.picTb.size())) {
-        ui_.picTb[static_cast<std::size_t>(page)]->raise();
-    }
 }
 
 } // namespace ambrel
