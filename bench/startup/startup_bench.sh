@@ -17,20 +17,19 @@ cleanup() {
 }
 trap cleanup EXIT
 
-for n in $(seq 400 600); do
-    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
-        Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-        xvfb_pid=$!
-        export DISPLAY=":$n"
-        for _ in $(seq 1 100); do
-            xdpyinfo >/dev/null 2>&1 && break 2
-            sleep 0.05
-        done
-        kill "$xvfb_pid" 2>/dev/null || true
-        xvfb_pid=""
+# The server picks a free display number itself.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 1 200); do
+    if [ -s "$work/display" ]; then
+        DISPLAY=":$(head -n 1 "$work/display")"
+        export DISPLAY
+        xdpyinfo >/dev/null 2>&1 && break
     fi
+    kill -0 "$xvfb_pid" 2>/dev/null || { xvfb_pid=""; break; }
+    sleep 0.05
 done
-[ -n "$xvfb_pid" ] || { echo "no X server could be started" >&2; exit 1; }
+{ [ -n "$xvfb_pid" ] && xdpyinfo >/dev/null 2>&1; } || { echo "no X server could be started" >&2; exit 1; }
 
 # The program in a folder of its own, started each time without a settings file, as on a first run.
 mkdir -p "$work/app" "$work/runtime"

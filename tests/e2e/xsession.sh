@@ -20,21 +20,20 @@ fail() {
     exit 1
 }
 
-# A display number nobody uses; the server is ours for this scenario only.
+# A display number nobody uses; the server is ours for this scenario only. The server picks the number itself
+# (-displayfd): scenarios started at the same moment would otherwise pick the same free number and share one.
 e2e_start_x() {
-    local n
-    for n in $(seq 200 400); do
-        if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
-            Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-            E2E_XVFB_PID=$!
-            export DISPLAY=":$n"
-            local _
-            for _ in $(seq 1 100); do
-                xdpyinfo >/dev/null 2>&1 && return 0
-                kill -0 "$E2E_XVFB_PID" 2>/dev/null || break
-                sleep 0.05
-            done
+    local ready="$E2E_WORK/display" _
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$ready" >/dev/null 2>&1 &
+    E2E_XVFB_PID=$!
+    for _ in $(seq 1 200); do
+        if [ -s "$ready" ]; then
+            DISPLAY=":$(head -n 1 "$ready")"
+            export DISPLAY
+            xdpyinfo >/dev/null 2>&1 && return 0
         fi
+        kill -0 "$E2E_XVFB_PID" 2>/dev/null || break
+        sleep 0.05
     done
     fail "no X server could be started"
 }
@@ -69,7 +68,8 @@ e2e_launch() {
     xdotool windowfocus --sync "$E2E_WID" 2>/dev/null || true
 }
 
-# Waits for the program to end by itself; prints its exit code.
+# Waits for the program to end by itself; prints its exit code and keeps it in E2E_EXIT_CODE (call it outside
+# a command substitution: only this shell can wait for the program).
 e2e_wait_exit() {
     local deadline=$((SECONDS + ${1:-10}))
     while kill -0 "$E2E_APP_PID" 2>/dev/null && [ $SECONDS -lt $deadline ]; do sleep 0.05; done
@@ -77,6 +77,7 @@ e2e_wait_exit() {
     local rc=0
     wait "$E2E_APP_PID" || rc=$?
     E2E_APP_PID=""
+    E2E_EXIT_CODE=$rc
     echo "$rc"
 }
 
@@ -136,4 +137,28 @@ e2e_expect_pixel() {
 
 e2e_clipboard() {
     xclip -o -selection clipboard 2>/dev/null || true
+}
+
+# Client pixels (at 96 dpi) of the displays that show the colour: channel swatches, brightness swatch, the
+# two halves of the preview, the gradient ends, gradient column i (0..255) and the command buttons.
+# shellcheck disable=SC2034
+E2E_AT_CLR0="399 62" E2E_AT_CLR1="399 98" E2E_AT_CLR2="399 134" E2E_AT_CLRX="399 194"
+E2E_AT_PREVIEW_LEFT="368 333" E2E_AT_PREVIEW_RIGHT="422 333"
+E2E_AT_END0="17 350" E2E_AT_END1="317 350"
+e2e_at_gradient() { echo "$((40 + $1)) 350"; }
+E2E_AT_TAB1="50 17"
+E2E_AT_TXTCLR1="327 98" E2E_AT_COPY="55 383" E2E_AT_EXIT="166 383"
+
+# Writes the settings file beside the program, one argument a line, LF line endings.
+e2e_write_ini() {
+    printf '%s\n' "$@" >"$E2E_INI"
+}
+
+# The settings file must hold exactly these lines, LF line endings, in this order.
+e2e_expect_ini() {
+    [ -f "$E2E_INI" ] || fail "no settings file was written"
+    local expected
+    expected=$(printf '%s\n' "$@")
+    cmp -s "$E2E_INI" <(printf '%s\n' "$@") ||
+        fail "settings file differs:$(diff <(echo "$expected") "$E2E_INI" | sed 's/^/\n  /')"
 }
