@@ -1,0 +1,69 @@
+// One move of a marker drag on the gradient bar: the bar put back, the marker drawn, the colour sampled and
+// loaded through the refresh cycle, and every widget that changed painted.
+#include "colour/ColorValue.h"
+#include "controls/PictureBox.h"
+#include "window/Form1.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QWindow>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+// A window of its own with a black-to-white bar, shown on the offscreen platform and active.
+ambrel::Form1& DragWindow() {
+    static const std::unique_ptr<ambrel::Form1> form = [] {
+        auto made = std::make_unique<ambrel::Form1>(QStringLiteral("/nonexistent/Ostrel.ini"));
+        made->SetProgramEnd([] {});
+        made->show();
+        (void)QTest::qWaitForWindowExposed(made.get());
+        made->activateWindow();
+        (void)QTest::qWaitForWindowActive(made.get());
+        made->picGradClr_MouseDown(1, 1, 0, 0, 0);
+        made->SetColor(ambrel::ComposeColor(255, 255, 255), true, true);
+        made->picGradClr_MouseDown(0, 1, 0, 0, 0);
+        made->SetColor(ambrel::ComposeColor(0, 0, 0), true, true);
+        QCoreApplication::processEvents();
+        return made;
+    }();
+    return *form;
+}
+
+QPoint OnBar(ambrel::Form1& form, int x) {
+    return form.Ui().picGrad->mapTo(&form, QPoint(x, 9));
+}
+
+// A real move event through the window (QTest runs the event loop after it, so the painting is included).
+// Each move goes to another column: a move to the same spot would be dropped.
+void GradientDragMovePainted(benchmark::State& state) {
+    ambrel::Form1& form = DragWindow();
+    QWindow* window = form.windowHandle();
+    QTest::mousePress(window, Qt::LeftButton, {}, OnBar(form, 0));
+    int x = 0;
+    for (auto _ : state) {
+        x = (x + 37) & 0xFF;
+        QTest::mouseMove(window, OnBar(form, x));
+    }
+    QTest::mouseRelease(window, Qt::LeftButton, {}, OnBar(form, x));
+    QCoreApplication::processEvents();
+}
+BENCHMARK(GradientDragMovePainted);
+
+// The move handler alone, called directly: restore, marker, sample and SetColor with the synchronous refresh
+// of the picture boxes; the other widgets' painting is left to the event loop afterwards.
+void GradientDragMoveHandler(benchmark::State& state) {
+    ambrel::Form1& form = DragWindow();
+    form.picGrad_MouseDown(1, 0, 0, 9);
+    int x = 0;
+    for (auto _ : state) {
+        x = (x + 37) & 0xFF;
+        form.picGrad_MouseMove(1, 0, static_cast<float>(x), 9);
+    }
+    form.picGrad_LostCapture();
+    QCoreApplication::processEvents();
+}
+BENCHMARK(GradientDragMoveHandler);
+
+} // namespace
