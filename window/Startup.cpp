@@ -131,7 +131,7 @@ void Form1::ShutDown() {
     if (programEnd_) {
         programEnd_();
     } else {
-        // No handler runs after this; the window and its surfaces go with the process.
+        // The event loop ends here: no further handler of the window runs, and main() returns.
         QCoreApplication::exit(0);
     }
 }
