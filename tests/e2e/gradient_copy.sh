@@ -9,22 +9,20 @@ e2e_launch
 
 # Client pixels at 96 dpi: the bar starts at x 39, y 341 and shows step i in column x 40 + i; the pointer at
 # bar column i (client x 39 + i) picks step i. The bar's middle row is y 350.
-step() { echo "$((39 + $1)) 350"; }
-AT_CLRX="399 194"
-AT_PREVIEW="368 333"
-AT_END0="17 350"
-AT_END1="317 350"
-AT_TXTMAIN="230 318"
-AT_COPY="55 383"
+move_to_step() { e2e_move "$((39 + $1))" 350; }
+AT_CLRX=(399 194)
+AT_PREVIEW=(368 333)
+AT_END0=(17 350)
+AT_END1=(317 350)
+AT_TXTMAIN=(230 318)
+AT_COPY=(55 383)
 shot="$E2E_WORK/shot.png"
 
 grey() { echo "$1 $1 $1"; }
 expect_picked() {
     e2e_screenshot "$shot"
-    # shellcheck disable=SC2086
-    e2e_expect_pixel "$shot" $AT_CLRX "$(grey "$1")" "ClrX, $2"
-    # shellcheck disable=SC2086
-    e2e_expect_pixel "$shot" $AT_PREVIEW "$(grey "$1")" "preview, $2"
+    e2e_expect_pixel "$shot" "${AT_CLRX[@]}" "$(grey "$1")" "ClrX, $2"
+    e2e_expect_pixel "$shot" "${AT_PREVIEW[@]}" "$(grey "$1")" "preview, $2"
 }
 pointer_at() {
     local x y
@@ -34,26 +32,21 @@ pointer_at() {
 }
 
 # A black-to-white bar: the right end made active and typed white, then the left end active again (black).
-# shellcheck disable=SC2046
-e2e_click $AT_END1
-# shellcheck disable=SC2046
-e2e_click $AT_TXTMAIN
+e2e_click "${AT_END1[@]}"
+e2e_click "${AT_TXTMAIN[@]}"
 e2e_key ctrl+a
 e2e_type 16777215
-# shellcheck disable=SC2046
-e2e_click $AT_END0
+e2e_click "${AT_END0[@]}"
 e2e_screenshot "$shot"
 e2e_expect_pixel "$shot" 40 350 "0 0 0" "first step"
 e2e_expect_pixel "$shot" 295 350 "255 255 255" "last step"
 e2e_expect_pixel "$shot" 168 350 "128 128 128" "middle step"
 
-# shellcheck disable=SC2046
-e2e_move $(step 30)
+move_to_step 30
 e2e_down
 expect_picked 30 "at the press"
 for x in 60 200 100; do
-    # shellcheck disable=SC2046
-    e2e_move $(step "$x")
+    move_to_step "$x"
     sleep 0.1
     expect_picked "$x" "dragged to step $x"
 done
@@ -67,23 +60,19 @@ sleep 0.2
 pointer_at 294 341 "pinned to the last column"
 expect_picked 255 "pinned to the last column"
 
-# shellcheck disable=SC2046
-e2e_move $(step 100)
+move_to_step 100
 sleep 0.1
 e2e_up
 sleep 0.2
 pointer_at 139 350 "put back on the middle row at the release"
 e2e_screenshot "$shot"
-# shellcheck disable=SC2086
-e2e_expect_pixel "$shot" $AT_CLRX "100 100 100" "ClrX after the release"
-# shellcheck disable=SC2086
-e2e_expect_pixel "$shot" $AT_END0 "100 100 100" "left end after the release"
+e2e_expect_pixel "$shot" "${AT_CLRX[@]}" "100 100 100" "ClrX after the release"
+e2e_expect_pixel "$shot" "${AT_END0[@]}" "100 100 100" "left end after the release"
 # The blend now runs from grey 100 to white: step 99 is grey 160, and the marker is gone.
 e2e_expect_pixel "$shot" 139 343 "160 160 160" "blend after the release"
 e2e_expect_pixel "$shot" 295 350 "255 255 255" "right end of the blend"
 
-# shellcheck disable=SC2046
-e2e_click $AT_COPY
+e2e_click "${AT_COPY[@]}"
 got=$(e2e_clipboard)
 [ "$got" = "6579300" ] || fail "clipboard holds '$got', expected '6579300'"
 
