@@ -3,6 +3,7 @@
 // loses the mouse, and the presses on the two end swatches.
 #include "FormFixture.h"
 #include "controls/PictureBox.h"
+#include "platform/Pointer.h"
 #include "platform/Resources.h"
 
 #include <QCursor>
@@ -370,6 +371,29 @@ TEST_F(WindowGradientDragTest, ALostMouseEndsTheDragAsAReleaseWould) {
         EXPECT_FALSE(PointerHidden());
         EXPECT_EQ(state().GradientEnds[0], Rgb(136, 136, 136));
     }
+}
+
+// The display count behind the drag's hidden pointer: hides nest, each show undoes one, and an object that
+// goes while the pointer is hidden shows it again.
+TEST(WindowPointerDisplayTest, HidesAndShowsStayBalanced) {
+    {
+        PointerDisplay display;
+        EXPECT_EQ(display.ShowCursor(false), -1);
+        EXPECT_TRUE(PointerHidden());
+        EXPECT_EQ(display.ShowCursor(false), -2);
+        EXPECT_EQ(display.ShowCursor(true), -1);
+        EXPECT_TRUE(PointerHidden());
+        EXPECT_EQ(display.ShowCursor(true), 0);
+        EXPECT_FALSE(PointerHidden());
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        // Shown more often than hidden: the next hide only brings the count back to 0.
+        EXPECT_EQ(display.ShowCursor(true), 1);
+        EXPECT_EQ(display.ShowCursor(false), 0);
+        EXPECT_FALSE(PointerHidden());
+        EXPECT_EQ(display.ShowCursor(false), -1);
+        EXPECT_TRUE(PointerHidden());
+    }
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 } // namespace
