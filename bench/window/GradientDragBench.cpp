@@ -51,19 +51,4 @@ void GradientDragMovePainted(benchmark::State& state) {
 }
 BENCHMARK(GradientDragMovePainted);
 
-// The move handler alone, called directly: restore, marker, sample and SetColor with the synchronous refresh
-// of the picture boxes; the other widgets' painting is left to the event loop afterwards.
-void GradientDragMoveHandler(benchmark::State& state) {
-    ambrel::Form1& form = DragWindow();
-    form.picGrad_MouseDown(1, 0, 0, 9);
-    int x = 0;
-    for (auto _ : state) {
-        x = (x + 37) & 0xFF;
-        form.picGrad_MouseMove(1, 0, static_cast<float>(x), 9);
-    }
-    form.picGrad_LostCapture();
-    QCoreApplication::processEvents();
-}
-BENCHMARK(GradientDragMoveHandler);
-
 } // namespace
