@@ -7,7 +7,6 @@
 
 #include <QEvent>
 #include <QGuiApplication>
-#include <cmath>
 #include <functional>
 #include <utility>
 
