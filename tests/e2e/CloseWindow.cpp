@@ -1,6 +1,5 @@
 // Asks a top-level window to close the way a window manager's close box does: a WM_DELETE_WINDOW message.
 #include <X11/Xlib.h>
-
 #include <cstdio>
 #include <cstdlib>
 

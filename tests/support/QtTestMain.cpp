@@ -1,10 +1,8 @@
 // GoogleTest main for tests that need a QApplication: headless unless a display is asked for.
 #include <QApplication>
 #include <QLocale>
-
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+#include <gtest/gtest.h>
 
 int main(int argc, char* argv[]) {
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
