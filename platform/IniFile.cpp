@@ -12,10 +12,10 @@ namespace ambrel {
 
 namespace {
 
-constexpr qint64 kChunkSize = 64 * 1024;
+constexpr qint64 kChunkSize = qint64{64} * 1024;
 // Only this much of a line is looked at; the rest of a longer line is skipped (and copied as it is on a
 // write), so a damaged file of one endless line costs no more memory than a short one.
-constexpr std::size_t kLineCap = 64 * 1024;
+constexpr std::size_t kLineCap = std::size_t{64} * 1024;
 
 struct Line {
     qint64 start = 0;      // offset of its first byte

@@ -12,7 +12,7 @@ QString SettingsPathInFolder(const QString& folder) {
 }
 
 QString ChooseSettingsPath(const QString& exeDir, const QString& configDir) {
-    const QString beside = SettingsPathInFolder(exeDir);
+    QString beside = SettingsPathInFolder(exeDir);
     const QFileInfo folder(exeDir);
     if (QFileInfo::exists(beside) || (folder.isDir() && folder.isWritable())) {
         return beside;
