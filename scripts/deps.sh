@@ -3,6 +3,8 @@
 AMBREL_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins fonts-liberation fonts-wine fonts-dejavu-core)
 AMBREL_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
   libx11-dev xvfb xauth xdotool xclip x11-utils imagemagick desktop-file-utils appstream)
+# The program alone: the tests need GoogleTest and Xlib, which only the test packages bring.
+AMBREL_RUN_OPTIONS=(-DAMBREL_TESTS=OFF)
 
 ambrel_install_missing() {
     local missing=() package

@@ -4,6 +4,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/deps.sh
 ambrel_install_missing "${AMBREL_BUILD_PACKAGES[@]}"
-ambrel_configure
+ambrel_configure "${AMBREL_RUN_OPTIONS[@]}"
 cmake --build build --target ostrel
 exec build/ostrel "$@"

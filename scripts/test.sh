@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 ambrel_install_missing "${AMBREL_BUILD_PACKAGES[@]}" "${AMBREL_TEST_PACKAGES[@]}"
 ambrel_configure -DAMBREL_WERROR=ON -DAMBREL_TESTS=ON
 cmake --build build
-ctest --test-dir build --output-on-failure --timeout 600 -j "$(nproc)"
+ctest --test-dir build --no-tests=error --output-on-failure --timeout 600 -j "$(nproc)"
 
 # The colour core's fuzz target, for a bounded run, where clang can build it.
 if command -v clang++ >/dev/null; then
