@@ -6,9 +6,10 @@ Surface::Surface(std::int32_t width, std::int32_t height) {
     if (width <= 0 || height <= 0) {
         return;
     }
-    // Checked before Qt sees the request: a huge buffer must fail here, quietly, instead of inside Qt.
-    const std::int64_t bytes = std::int64_t{width} * std::int64_t{height} * 4;
-    if (bytes > kMaxBytes) {
+    // Checked before Qt sees the request: a huge buffer must fail here, quietly, instead of inside Qt. The
+    // pixel count of two 32-bit sizes fits in 64 bits; its byte count need not.
+    const std::int64_t pixels = std::int64_t{width} * std::int64_t{height};
+    if (pixels > kMaxBytes / 4) {
         return;
     }
     QImage image(width, height, QImage::Format_RGB32);

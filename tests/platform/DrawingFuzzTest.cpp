@@ -11,6 +11,7 @@
 #include <limits>
 #include <memory>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace ambrel {
@@ -204,6 +205,17 @@ TEST(DrawingFuzz, RandomOperationsStayInsideTheirSurfaces) {
     for (int i = 0; i < kOperations && !::testing::Test::HasFailure(); ++i) {
         fuzzer.Step(i);
     }
+}
+
+// Sizes up to the 32-bit limits are refused before any arithmetic on them can overflow; the sanitizer stops
+// the test at an overflow.
+TEST(DrawingFuzz, SurfacesOfAbsurdSizesAreRefused) {
+    const std::array<std::pair<std::int32_t, std::int32_t>, 5> sizes{
+        {{kMax, kMax}, {kMax, kMax - 1}, {kMax, 2}, {1 << 16, 1 << 16}, {8192, 8193}}};
+    for (const auto& [width, height] : sizes) {
+        EXPECT_TRUE(Surface(width, height).IsNull()) << width << " x " << height;
+    }
+    EXPECT_FALSE(Surface(1024, 1024).IsNull());
 }
 
 } // namespace
