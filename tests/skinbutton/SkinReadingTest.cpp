@@ -155,6 +155,27 @@ TEST(SkinReading, FailedFirstLoadKeepsColoursAndGivesOffsetsOne) {
     }
 }
 
+// Without a key colour nothing of a face is see-through: a white caption on the plain faces stays white, and
+// so do the white corners of a skin whose colour row lies below the bitmap.
+TEST(SkinReading, NoKeyColourMeansNothingSeeThrough) {
+    PropertyBag plain = PlainBag();
+    plain.Set(QStringLiteral("ButtonCaption"), QStringLiteral("В&ыход"));
+    plain.Set(QStringLiteral("ExtractTextColor"), false);
+    plain.Set(QStringLiteral("TextColor"), 0x00FFFFFF);
+    const auto failed = MakeButton(plain, {105, 28}, [](std::int16_t) { return QImage(); });
+    ASSERT_EQ(failed->CellSize(), -1);
+    EXPECT_GT(PixelsOfColor(failed->Image(), {0, 0, 105, 28}, 0x00FFFFFF).size(), 20u);
+    EXPECT_EQ(failed->Image().Pixel(0, 0), kBack);
+
+    QImage skin = MakeSkin({.cell = 6});
+    PutPixel(skin, 0, 0, 0x00FFFFFF);
+    PropertyBag below = PlainBag();
+    below.Set(QStringLiteral("ExtractCellSize"), false);
+    below.Set(QStringLiteral("CellSize"), 7);
+    const auto cut = MakeButton(below, {60, 30}, [skin](std::int16_t) { return skin; });
+    EXPECT_EQ(cut->Image().Pixel(0, 0), 0x00FFFFFFu);
+}
+
 // A designer switching skins: loads that fail keep the skin in use, and the value row stays at the last
 // row of the tallest skin loaded so far.
 TEST(SkinReading, SkinReplacedInDesigner) {
