@@ -2,6 +2,7 @@
 
 #include "platform/Resources.h"
 #include "platform/Screen.h"
+#include "platform/SystemColors.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -105,7 +106,11 @@ void CSkinButton::ReadProperties(const PropertyBag& bag) {
     pressedOffsetX_ = ReadInteger<std::int16_t>(bag, QStringLiteral("PressedOffsetX"), 1);
     pressedOffsetY_ = ReadInteger<std::int16_t>(bag, QStringLiteral("PressedOffsetY"), 1);
     font_ = ReadFont(bag, QStringLiteral("Font"), ambient);
-    backColor_ = ReadColor(bag, QStringLiteral("BackColor"), 0x8000000F);
+    // The surface keeps its colour when the saved one is none it can show.
+    if (const ColorRef back = ReadColor(bag, QStringLiteral("BackColor"), 0x8000000F);
+        TranslateDesktopColor(back)) {
+        backColor_ = back;
+    }
     enabled_ = ReadBool(bag, QStringLiteral("Enabled"), true);
     setEnabled(enabled_);
     resId_ = ReadInteger<std::int16_t>(bag, QStringLiteral("ResId"), 101);
@@ -176,6 +181,10 @@ void CSkinButton::PressedOffsetY(std::int16_t New_PressedOffsetY) {
 }
 
 void CSkinButton::BackColor(ColorRef New_BackColor) {
+    // The surface refuses a colour it cannot show; nothing changes then.
+    if (!TranslateDesktopColor(New_BackColor)) {
+        return;
+    }
     backColor_ = New_BackColor;
     emit PropertyChanged(QStringLiteral("BackColor"));
     Redraw(true);

@@ -59,7 +59,8 @@ public:
     void PressedOffsetX(std::int16_t New_PressedOffsetX);
     [[nodiscard]] std::int16_t PressedOffsetY() const { return pressedOffsetY_; }
     void PressedOffsetY(std::int16_t New_PressedOffsetY);
-    // The background of the button's surface: it shows wherever a face is see-through.
+    // The background of the button's surface: it shows wherever a face is see-through. A colour the surface
+    // cannot show is refused.
     [[nodiscard]] ColorRef BackColor() const { return backColor_; }
     void BackColor(ColorRef New_BackColor);
     [[nodiscard]] QFont Font() const { return font_; }

@@ -212,6 +212,33 @@ TEST(Properties, ResIdRefusedAtRunTime) {
     EXPECT_GT(button->SkinAccessCount(), count);
 }
 
+// BackColor is the surface's own colour: one that cannot be shown is refused, set or saved, and the corners
+// keep showing the colour in force.
+TEST(Properties, BackColorRefusesColoursTheSurfaceCannotShow) {
+    PropertyBag bag = MainWindowButtonBag(QStringLiteral("В&ыход"));
+    bag.Set(QStringLiteral("BackColor"), 0x00336699u);
+    const auto button = MakeButton(bag, {105, 28});
+    QSignalSpy changed(button.get(), &CSkinButton::PropertyChanged);
+    const std::uint64_t count = button->SkinAccessCount();
+    for (const ColorRef bad :
+         {kInvalidColor, ColorRef{0x80000019}, ColorRef{0x01000005}, ColorRef{0x02336699}}) {
+        SCOPED_TRACE(bad);
+        button->BackColor(bad);
+        EXPECT_EQ(button->BackColor(), 0x00336699u);
+        EXPECT_EQ(button->Image().Pixel(0, 0), 0x00336699u);
+    }
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(button->SkinAccessCount(), count);
+    button->BackColor(0x80000005);
+    EXPECT_EQ(button->BackColor(), 0x80000005u);
+    EXPECT_EQ(button->Image().Pixel(0, 0), *TranslateDesktopColor(0x80000005));
+
+    bag.Set(QStringLiteral("BackColor"), static_cast<qint64>(0x80000019));
+    const auto loaded = MakeButton(bag, {105, 28});
+    EXPECT_EQ(loaded->BackColor(), 0x8000000Fu);
+    EXPECT_EQ(loaded->Image().Pixel(0, 0), *TranslateDesktopColor(0x8000000F));
+}
+
 TEST(SavedProperties, MainWindowButtonReadsWithoutRegardToCase) {
     auto button = std::make_unique<CSkinButton>();
     QSignalSpy changed(button.get(), &CSkinButton::PropertyChanged);
