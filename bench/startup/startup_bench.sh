@@ -18,7 +18,7 @@ cleanup() {
 trap cleanup EXIT
 
 # The server picks a free display number itself.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 1 200); do
     if [ -s "$work/display" ]; then
