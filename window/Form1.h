@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QCloseEvent;
@@ -157,6 +158,10 @@ private:
     // Gradient bar (GradientInput.cpp): from a left press on the bar to its release or the loss of the mouse.
     bool gradientDragging_ = false;
     PointerDisplay pointer_;
+    // Ends a drag whose release never reaches the bar. Owned here rather than by a Qt parent, so that it goes
+    // with the window's own state: a shown window hides itself as Qt tears it down, after that state is gone,
+    // and the hiding must not end a drag then.
+    std::unique_ptr<QObject> captureLossWatch_;
     // Commands, tab pages and system colours (Commands.cpp)
     ColorChooserFunction colorChooser_;
 };

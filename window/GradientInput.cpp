@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <functional>
+#include <memory>
 #include <utility>
 
 namespace ambrel {
@@ -34,7 +35,7 @@ std::int32_t Rounded(double value) {
 class CaptureLossWatch final : public QObject {
 public:
     CaptureLossWatch(QWidget* bar, QWidget* window, std::function<void()> lost)
-        : QObject(window), bar_(bar), window_(window), lost_(std::move(lost)) {
+        : bar_(bar), window_(window), lost_(std::move(lost)) {
         bar_->installEventFilter(this);
         window_->installEventFilter(this);
     }
@@ -81,7 +82,7 @@ void Form1::ConnectGradient() {
                     picGradClr_MouseDown(index, button, shift, static_cast<float>(x), static_cast<float>(y));
                 });
     }
-    new CaptureLossWatch(bar, this, [this] { picGrad_LostCapture(); });
+    captureLossWatch_ = std::make_unique<CaptureLossWatch>(bar, this, [this] { picGrad_LostCapture(); });
 }
 
 void Form1::picGrad_MouseDown(int Button, int, float x, float y) {
