@@ -24,6 +24,9 @@ TabStrip::TabStrip(QWidget* parent) : QWidget(parent), bar_(new QTabBar(this)) {
     bar_->setDrawBase(false);
     bar_->setExpanding(false);
     bar_->setUsesScrollButtons(false);
+    // A click on a tab takes the keyboard focus, as the platform's tab strip does: the box being edited loses
+    // it, and keys stop going to a control of the page that the click covers.
+    bar_->setFocusPolicy(Qt::StrongFocus);
     bar_->installEventFilter(this);
     connect(bar_, &QTabBar::currentChanged, this, [this](int) { emit Click(); });
 }
