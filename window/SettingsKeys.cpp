@@ -57,23 +57,23 @@ const SettingSpec& SpecOf(SettingKey key) {
 }
 
 SettingValue ApplySettingPolicy(SettingKey key, double number) {
-    const SettingSpec& spec = SpecOf(key);
+    const SettingSpec& entry = SpecOf(key);
     const std::optional<std::int32_t> rounded = RoundToInt32(number);
     if (!rounded) {
-        return Whole(spec.defaultValue);
+        return Whole(entry.defaultValue);
     }
     if (key == Tab) {
-        const double position = std::clamp(number, double(spec.min), double(spec.max));
-        return {RoundToInt32(position).value_or(spec.defaultValue), position};
+        const double position = std::clamp(number, double(entry.min), double(entry.max));
+        return {RoundToInt32(position).value_or(entry.defaultValue), position};
     }
-    if (*rounded >= spec.min && *rounded <= spec.max) {
+    if (*rounded >= entry.min && *rounded <= entry.max) {
         return Whole(*rounded);
     }
-    switch (spec.outOfRange) {
+    switch (entry.outOfRange) {
     case Clamp:
-        return Whole(std::clamp(*rounded, spec.min, spec.max));
+        return Whole(std::clamp(*rounded, entry.min, entry.max));
     case Default:
-        return Whole(spec.defaultValue);
+        return Whole(entry.defaultValue);
     case AsRead:
         break;
     }
@@ -85,9 +85,9 @@ SettingValue ParseSetting(SettingKey key, std::string_view text) {
 }
 
 SettingValue ReadSetting(SettingKey key, const QString& path) {
-    const SettingSpec& spec = SpecOf(key);
+    const SettingSpec& entry = SpecOf(key);
     return ParseSetting(key,
-                        ReadProfileString(spec.section, spec.name, spec.defaultText, spec.bufferSize, path));
+                        ReadProfileString(entry.section, entry.name, entry.defaultText, entry.bufferSize, path));
 }
 
 std::string FormatSettingValue(SettingKey key, std::int64_t value) {
@@ -109,8 +109,8 @@ std::string FormatSettingValue(SettingKey key, std::int64_t value) {
 }
 
 bool WriteSetting(SettingKey key, std::int64_t value, const QString& path) {
-    const SettingSpec& spec = SpecOf(key);
-    return WriteProfileString(spec.section, spec.name, FormatSettingValue(key, value), path);
+    const SettingSpec& entry = SpecOf(key);
+    return WriteProfileString(entry.section, entry.name, FormatSettingValue(key, value), path);
 }
 
 } // namespace ambrel

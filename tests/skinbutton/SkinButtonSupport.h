@@ -42,7 +42,7 @@ struct SkinSpec {
     ColorRef offsetXPixel = 0;
     ColorRef offsetYPixel = 0;
 };
-QImage MakeSkin(const SkinSpec& spec);
+QImage MakeSkin(const SkinSpec& shape);
 
 // Positions of the pixels of exactly that colour inside the rectangle.
 std::vector<std::pair<int, int>> PixelsOfColor(const Surface& face, const Rect& area, ColorRef colour);

@@ -43,7 +43,7 @@ TEST(SkinReading, BuiltInSkinYieldsItsValues) {
 
 struct SkinCase {
     const char* name;
-    SkinSpec spec;
+    SkinSpec shape;
     std::int32_t cellSize;
     std::int16_t offsetX;
     std::int16_t offsetY;
@@ -53,20 +53,20 @@ class OwnSkin : public ::testing::TestWithParam<SkinCase> {};
 
 TEST_P(OwnSkin, ValuesFollowTheRowRules) {
     const SkinCase& c = GetParam();
-    const QImage skin = MakeSkin(c.spec);
+    const QImage skin = MakeSkin(c.shape);
     const auto button = MakeButton(PlainBag(), {60, 30}, [skin](std::int16_t) { return skin; });
     EXPECT_EQ(button->CellSize(), c.cellSize);
     EXPECT_EQ(button->PressedOffsetX(), c.offsetX);
     EXPECT_EQ(button->PressedOffsetY(), c.offsetY);
-    EXPECT_EQ(button->TextColor(), c.spec.textColor);
-    EXPECT_EQ(button->TextColorPressed(), c.spec.pressedTextColor);
+    EXPECT_EQ(button->TextColor(), c.shape.textColor);
+    EXPECT_EQ(button->TextColorPressed(), c.shape.pressedTextColor);
 
-    const int s = c.spec.cell;
+    const int s = c.shape.cell;
     const Surface normal = button->Image();
     const Surface pressed = PressedFace(*button);
     // Fills and key from row 2s; the key colour shows the background at the corners.
-    EXPECT_EQ(normal.Pixel(30, 15), c.spec.normalFill);
-    EXPECT_EQ(pressed.Pixel(30, 15), c.spec.pressedFill);
+    EXPECT_EQ(normal.Pixel(30, 15), c.shape.normalFill);
+    EXPECT_EQ(pressed.Pixel(30, 15), c.shape.pressedFill);
     EXPECT_EQ(normal.Pixel(0, 0), kBack);
     EXPECT_EQ(pressed.Pixel(59, 29), kBack);
     // The top-left corner comes from the cell cut at s: pixel (1, 1) of each cell.
