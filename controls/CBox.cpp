@@ -35,6 +35,8 @@ std::optional<ColorRef> ColourFromVariant(const QVariant& value) {
 CBox::CBox(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_StaticContents);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // A click takes the keyboard focus, so a text box being edited loses it and tidies its text.
+    setFocusPolicy(Qt::ClickFocus);
 }
 
 void CBox::BackColor(ColorRef New_BackColor) {

@@ -32,6 +32,8 @@ bool UsableScale(double value) {
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_StaticContents);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // A click takes the keyboard focus, so a text box being edited loses it and tidies its text.
+    setFocusPolicy(Qt::ClickFocus);
 }
 
 void PictureBox::FollowSize() {

@@ -191,7 +191,8 @@ TEST_F(WindowInputsTest, PreviewRightHalfLoadsNearestScreenColour) {
     QTest::mousePress(preview, Qt::RightButton, {}, QPoint(80, 20));
     QTest::mouseRelease(preview, Qt::RightButton, {}, QPoint(80, 20));
     EXPECT_EQ(state().Brightness, 50);
-    EXPECT_EQ(ui().txtX->text(), QStringLiteral("50"));
+    // The click took the focus, so the box shows the brightness in its signed form; nothing else changed.
+    EXPECT_EQ(ui().txtX->text(), QStringLiteral("+50"));
     EXPECT_EQ(ui().slClr[0]->value(), 100);
 
     QTest::mousePress(preview, Qt::LeftButton, {}, QPoint(54, 20));

@@ -1,5 +1,6 @@
 // Where the keyboard focus goes when a tab is clicked, and a window that goes away in the middle of a drag.
 #include "FormFixture.h"
+#include "controls/CBox.h"
 #include "controls/PictureBox.h"
 #include "window/TabStrip.h"
 
@@ -44,6 +45,24 @@ TEST_F(WindowTabFocusTest, ClickingATabTakesTheFocusFromTheBoxBeingEdited) {
     EXPECT_EQ(ui().Tb->SelectedPosition(), 1);
     EXPECT_EQ(state().BaseChannels[0], red);
     EXPECT_EQ(state().Brightness, 30);
+}
+
+using WindowBoxFocusTest = FormTest;
+
+// Clicking a swatch, the preview or a gradient end takes the focus too: the brightness box rewrites its text.
+TEST_F(WindowBoxFocusTest, ClickingAPictureOrColourBoxTakesTheFocusFromTheBoxBeingEdited) {
+    QWidget* const targets[] = {ui().picColor, ui().picGradClr[1], ui().ClrX};
+    for (QWidget* target : targets) {
+        SCOPED_TRACE(target->objectName().toStdString());
+        TypeInto(ui().txtX, QStringLiteral("30"));
+        ASSERT_TRUE(ui().txtX->hasFocus());
+        ASSERT_EQ(ui().txtX->text(), QStringLiteral("30"));
+        // The left half of the preview does nothing else; the end swatch and the colour box load a colour.
+        QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(5, 5));
+        EXPECT_TRUE(target->hasFocus());
+        EXPECT_FALSE(ui().txtX->hasFocus());
+        EXPECT_TRUE(ui().txtX->text().startsWith(QLatin1Char('+')));
+    }
 }
 
 bool PointerHidden() {
