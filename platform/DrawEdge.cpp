@@ -2,12 +2,11 @@
 #include "platform/DrawingSupport.h"
 #include "platform/SystemColors.h"
 
-#include <algorithm>
-
 namespace ambrel {
 
 namespace {
 
+using drawing::FillClipped;
 using drawing::Row;
 using drawing::TargetOf;
 
@@ -27,19 +26,6 @@ constexpr RingColours kRaisedOuter{kLight, kDarkShadow};
 constexpr RingColours kSunkenInner{kDarkShadow, kLight};
 constexpr RingColours kRaisedInner{kButtonHighlight, kButtonShadow};
 
-// Paints the pixels of [left, right) x [top, bottom) that lie on the surface.
-void Paint(Surface& surface, std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
-           QRgb pixel) {
-    Rect clipped;
-    if (!drawing::ClipToSurface(surface, left, top, right, bottom, clipped)) {
-        return;
-    }
-    for (std::int32_t y = clipped.top; y < clipped.bottom; ++y) {
-        QRgb* row = Row(surface, y);
-        std::fill(row + clipped.left, row + clipped.right, pixel);
-    }
-}
-
 QRgb SystemPixel(std::uint32_t index) {
     return ToQRgb(SystemColor(index).value_or(0));
 }
@@ -54,16 +40,16 @@ void DrawRing(Surface& surface, const Rect& rect, unsigned flags, const RingColo
     const std::int64_t right = rect.right;
     const std::int64_t bottom = rect.bottom;
     if ((flags & BF_TOP) != 0) {
-        Paint(surface, left, top, right, top + 1, topLeft);
+        FillClipped(surface, left, top, right, top + 1, topLeft);
     }
     if ((flags & BF_LEFT) != 0) {
-        Paint(surface, left, top, left + 1, bottom, topLeft);
+        FillClipped(surface, left, top, left + 1, bottom, topLeft);
     }
     if ((flags & BF_BOTTOM) != 0) {
-        Paint(surface, left, bottom - 1, right, bottom, bottomRight);
+        FillClipped(surface, left, bottom - 1, right, bottom, bottomRight);
     }
     if ((flags & BF_RIGHT) != 0) {
-        Paint(surface, right - 1, top, right, bottom, bottomRight);
+        FillClipped(surface, right - 1, top, right, bottom, bottomRight);
     }
 }
 

@@ -128,15 +128,7 @@ bool FillSolidRect(DcHandle dc, const Rect& rect, ColorRef colour) {
     if (target == nullptr) {
         return false;
     }
-    Rect clipped;
-    if (!drawing::ClipToSurface(*target, rect.left, rect.top, rect.right, rect.bottom, clipped)) {
-        return true;
-    }
-    const QRgb pixel = ToQRgb(colour);
-    for (std::int32_t y = clipped.top; y < clipped.bottom; ++y) {
-        QRgb* row = Row(*target, y);
-        std::fill(row + clipped.left, row + clipped.right, pixel);
-    }
+    drawing::FillClipped(*target, rect.left, rect.top, rect.right, rect.bottom, ToQRgb(colour));
     return true;
 }
 

@@ -41,4 +41,17 @@ inline bool ClipToSurface(const Surface& surface, std::int64_t left, std::int64_
     return true;
 }
 
+// Fills the part of [left, right) x [top, bottom) that lies on the surface.
+inline void FillClipped(Surface& surface, std::int64_t left, std::int64_t top, std::int64_t right,
+                        std::int64_t bottom, QRgb pixel) {
+    Rect clipped;
+    if (!ClipToSurface(surface, left, top, right, bottom, clipped)) {
+        return;
+    }
+    for (std::int32_t y = clipped.top; y < clipped.bottom; ++y) {
+        QRgb* row = Row(surface, y);
+        std::fill(row + clipped.left, row + clipped.right, pixel);
+    }
+}
+
 } // namespace ambrel::drawing
