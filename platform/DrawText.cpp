@@ -1,9 +1,9 @@
 #include "platform/Drawing.h"
 #include "platform/DrawingSupport.h"
+#include "platform/Screen.h"
 
 #include <QColor>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QList>
 #include <QPainter>
 #include <algorithm>
@@ -72,7 +72,7 @@ std::int64_t Place(std::int64_t at, std::int64_t outer, std::int64_t inner, bool
 
 std::int32_t DrawText(DcHandle dc, const QString& text, const Rect& rect, unsigned format) {
     Surface* target = drawing::TargetOf(dc);
-    if (target == nullptr || qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
+    if (target == nullptr || !HasGuiApplication()) {
         return 0;
     }
     QImage& image = target->Image();

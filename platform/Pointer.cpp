@@ -1,6 +1,7 @@
 #include "platform/Pointer.h"
 
-#include <QCoreApplication>
+#include "platform/Screen.h"
+
 #include <QCursor>
 #include <QGuiApplication>
 #include <limits>
@@ -8,10 +9,6 @@
 namespace ambrel {
 
 namespace {
-
-bool HasGuiApplication() {
-    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
-}
 
 // A blank override cursor hides the pointer over every window of the program; one entry on Qt's stack
 // stands for the whole time the count is below 0.

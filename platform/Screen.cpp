@@ -14,10 +14,7 @@ constexpr double kDefaultTwipsPerPixel = 15.0;
 constexpr int kDefaultDepth = 24;
 
 const QScreen* PrimaryScreen() {
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
-        return nullptr;
-    }
-    return QGuiApplication::primaryScreen();
+    return HasGuiApplication() ? QGuiApplication::primaryScreen() : nullptr;
 }
 
 double TwipsPerPixel(double dotsPerInch) {
@@ -29,6 +26,10 @@ double TwipsPerPixel(double dotsPerInch) {
 }
 
 } // namespace
+
+bool HasGuiApplication() {
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+}
 
 double TwipsPerPixelX() {
     const QScreen* screen = PrimaryScreen();

@@ -2,6 +2,9 @@
 
 namespace ambrel {
 
+// Whether a GUI application runs: without one there is no screen, palette, pointer or font to ask.
+bool HasGuiApplication();
+
 // Twips (1/1440 inch) per pixel of the primary screen, from its logical dots per inch (15 at 96 dpi).
 double TwipsPerPixelX();
 double TwipsPerPixelY();

@@ -3,7 +3,6 @@
 #include "platform/Screen.h"
 #include "platform/Surface.h"
 
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPalette>
 #include <array>
@@ -53,10 +52,6 @@ constexpr std::array<SystemColorSource, kSystemColorCount> kSources{{
     {"COLOR_INFOTEXT", true, kActive, QPalette::ToolTipText, 0x00000000},
     {"COLOR_INFOBK", true, kActive, QPalette::ToolTipBase, 0x00E1FFFF},
 }};
-
-bool HasGuiApplication() {
-    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
-}
 
 } // namespace
 
