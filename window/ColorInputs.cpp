@@ -143,7 +143,7 @@ void Form1::slClr_Scroll(int Index) {
     FormState& s = state_;
     const std::size_t i = At(Index);
     s.BaseChannels[i] = static_cast<std::uint8_t>(ui_.slClr[i]->value() & 0xFF);
-    s.Channels[i] = static_cast<std::uint8_t>(ClampValue(s.BaseChannels[i] + s.Brightness, 255, 0));
+    s.Channels[i] = EffectiveChannel(s.BaseChannels[i], s.Brightness);
     YieldToEventLoop();
     RewriteText(*ui_.txtClr[i], QString::number(s.BaseChannels[i]));
     UpdateColor(true, true);

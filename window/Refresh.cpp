@@ -47,8 +47,7 @@ void Form1::Initialisation() {
 void Form1::UpdateColor(bool UpdateText, bool RepaintGradient) {
     FormState& s = state_;
     for (s.LoopIndex = 0; s.LoopIndex <= 2; ++s.LoopIndex) {
-        s.Channels[At(s.LoopIndex)] =
-            static_cast<std::uint8_t>(ClampValue(s.BaseChannels[At(s.LoopIndex)] + s.Brightness, 255, 0));
+        s.Channels[At(s.LoopIndex)] = EffectiveChannel(s.BaseChannels[At(s.LoopIndex)], s.Brightness);
     }
 
     ui_.Clr[0]->BackColor(s.Channels[0]);
