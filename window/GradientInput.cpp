@@ -25,10 +25,6 @@ constexpr std::int32_t kMarkerTop = 1;
 constexpr std::int32_t kSampleRow = 6;
 constexpr ColorRef kSeeThrough = 0x0000FF;
 
-std::int32_t Rounded(double value) {
-    return SaturatedRound(value);
-}
-
 // Tells the window when a drag loses the mouse without the release reaching the bar: another window takes
 // the mouse, the window is deactivated or hidden, or the pointer comes back to the bar with the left button
 // already up.
@@ -115,7 +111,7 @@ void Form1::picGrad_MouseMove(int Button, int, float x, float) {
         return;
     }
     FormState& s = state_;
-    const std::int32_t column = Rounded(x);
+    const std::int32_t column = SaturatedRound(x);
     const std::int32_t xc = ClampValue(column, kLastColumn, 0);
     // Off the bar's columns the pointer is put back on them; the move reported from there draws. Where the
     // pointer cannot be moved, the marker stops at the nearest column instead.
@@ -124,7 +120,7 @@ void Form1::picGrad_MouseMove(int Button, int, float x, float) {
         BitBlt(s.GradientHDC, 0, 0, kSavedWidth, kSavedHeight, s.GradientCopyHDC, 0, 0);
         const std::int32_t w = s.MarkerDC.Width();
         const std::int32_t h = s.MarkerDC.Height();
-        const std::int32_t left = Rounded(xc - w / 2.0 + 1);
+        const std::int32_t left = SaturatedRound(xc - w / 2.0 + 1);
         TransparentBlt(s.GradientHDC, left, kMarkerTop, w, h, s.MarkerHDC, 0, 0, kSeeThrough);
         // Read from the saved copy, so the marker never colours the pick.
         const ColorRef colour = GetPixel(s.GradientCopyHDC, xc + 1, kSampleRow);
@@ -140,7 +136,7 @@ void Form1::picGrad_MouseUp(int Button, int, float x, float) {
         return;
     }
     const double middle = ui_.picGrad->height() / 2.0;
-    SetCursorPos(ui_.picGrad->mapToGlobal(QPoint(Rounded(x), Rounded(middle))));
+    SetCursorPos(ui_.picGrad->mapToGlobal(QPoint(SaturatedRound(x), SaturatedRound(middle))));
     EndGradientDrag();
 }
 
