@@ -26,11 +26,12 @@ ColorRef Background() {
 } // namespace
 
 int LineThicknessPixels(double twipsPerPixel) {
-    if (!std::isfinite(twipsPerPixel) || twipsPerPixel <= 0) {
+    // The size is set in twips, as the form lays out its controls; the form shows it in whole pixels. A twips
+    // size too large for a double has no whole-pixel form: the line keeps its 2 pixels.
+    const double twips = kThicknessPixels * twipsPerPixel;
+    if (!std::isfinite(twips) || twipsPerPixel <= 0) {
         return kThicknessPixels;
     }
-    // The size is set in twips, as the form lays out its controls; the form shows it in whole pixels.
-    const double twips = kThicknessPixels * twipsPerPixel;
     return static_cast<int>(std::lround(twips / twipsPerPixel));
 }
 

@@ -38,7 +38,8 @@ protected:
 };
 
 TEST(LineThickness, TwoPixelsAtAnyDotsPerInch) {
-    for (const double twipsPerPixel : {15.0, 12.0, 7.5, 10.0, 1440.0 / 110, 1.0}) {
+    for (const double twipsPerPixel :
+         {15.0, 12.0, 7.5, 10.0, 1440.0 / 110, 1.0, 1e-300, 1e300, std::numeric_limits<double>::max()}) {
         SCOPED_TRACE(twipsPerPixel);
         EXPECT_EQ(LineThicknessPixels(twipsPerPixel), 2);
     }
