@@ -57,13 +57,18 @@ QFont ReadFont(const PropertyBag& bag, const QString& name, const QFont& default
     return defaultValue;
 }
 
+// The container's font, which a new button takes and a saved layout need not store.
+QFont AmbientFont(const QWidget* container) {
+    return container != nullptr ? container->font() : QApplication::font();
+}
+
 } // namespace
 
 CSkinButton::CSkinButton(QWidget* parent)
     : QWidget(parent), skinLoader_([](std::int16_t id) { return LoadBitmapResource(id); }) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    font_ = parent != nullptr ? parent->font() : QApplication::font();
+    font_ = AmbientFont(parent);
     accessKeys_ = new QShortcut(this);
     connect(accessKeys_, &QShortcut::activated, this, &CSkinButton::OnAccessKey);
     ResizeSurface();
@@ -79,7 +84,7 @@ void CSkinButton::InitProperties() {
     pressedOffsetX_ = 1;
     pressedOffsetY_ = 1;
     backColor_ = 0x8000000F;
-    font_ = parentWidget() != nullptr ? parentWidget()->font() : QApplication::font();
+    font_ = AmbientFont(parentWidget());
     cellSize_ = 6;
     extractPressedOffset_ = true;
     extractTextColor_ = true;
@@ -92,7 +97,6 @@ void CSkinButton::InitProperties() {
 }
 
 void CSkinButton::ReadProperties(const PropertyBag& bag) {
-    const QFont ambient = parentWidget() != nullptr ? parentWidget()->font() : QApplication::font();
     cellSize_ = ReadInteger<std::int32_t>(bag, QStringLiteral("CellSize"), 6);
     extractPressedOffset_ = ReadBool(bag, QStringLiteral("ExtractPressedOffset"), true);
     extractTextColor_ = ReadBool(bag, QStringLiteral("ExtractTextColor"), true);
@@ -105,7 +109,7 @@ void CSkinButton::ReadProperties(const PropertyBag& bag) {
     textColor_ = ReadColor(bag, QStringLiteral("TextColor"), 0x80000012);
     pressedOffsetX_ = ReadInteger<std::int16_t>(bag, QStringLiteral("PressedOffsetX"), 1);
     pressedOffsetY_ = ReadInteger<std::int16_t>(bag, QStringLiteral("PressedOffsetY"), 1);
-    font_ = ReadFont(bag, QStringLiteral("Font"), ambient);
+    font_ = ReadFont(bag, QStringLiteral("Font"), AmbientFont(parentWidget()));
     // The surface keeps its colour when the saved one is none it can show.
     if (const ColorRef back = ReadColor(bag, QStringLiteral("BackColor"), 0x8000000F);
         TranslateDesktopColor(back)) {
@@ -122,7 +126,6 @@ void CSkinButton::ReadProperties(const PropertyBag& bag) {
 }
 
 void CSkinButton::WriteProperties(PropertyBag& bag) const {
-    const QFont ambient = parentWidget() != nullptr ? parentWidget()->font() : QApplication::font();
     bag.Write(QStringLiteral("DefaultCancel"), defaultCancel_, false);
     bag.Write(QStringLiteral("DefaultOK"), defaultOK_, false);
     bag.Write(QStringLiteral("ButtonCaption"), buttonCaption_, QString());
@@ -130,7 +133,7 @@ void CSkinButton::WriteProperties(PropertyBag& bag) const {
     bag.Write(QStringLiteral("PressedOffsetX"), int{pressedOffsetX_}, 1);
     bag.Write(QStringLiteral("PressedOffsetY"), int{pressedOffsetY_}, 1);
     bag.Write(QStringLiteral("BackColor"), backColor_, ColorRef{0x8000000F});
-    bag.Write(QStringLiteral("Font"), font_, ambient);
+    bag.Write(QStringLiteral("Font"), font_, AmbientFont(parentWidget()));
     bag.Write(QStringLiteral("CellSize"), cellSize_, 6);
     bag.Write(QStringLiteral("ExtractPressedOffset"), extractPressedOffset_, true);
     bag.Write(QStringLiteral("ExtractTextColor"), extractTextColor_, true);
