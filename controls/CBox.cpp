@@ -7,7 +7,6 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <limits>
 
 namespace ambrel {
 
@@ -19,15 +18,6 @@ constexpr std::uint8_t kDefaultFrame = 2;
 // The stored colour is a 32-bit integer; a system colour code is negative in that form.
 QVariant ColourVariant(ColorRef colour) {
     return QVariant(static_cast<qint32>(colour));
-}
-
-std::optional<ColorRef> ColourFromVariant(const QVariant& value) {
-    bool ok = false;
-    const qlonglong number = value.toLongLong(&ok);
-    if (!ok || number < std::numeric_limits<qint32>::min() || number > std::numeric_limits<quint32>::max()) {
-        return std::nullopt;
-    }
-    return static_cast<ColorRef>(number);
 }
 
 } // namespace
@@ -61,7 +51,7 @@ void CBox::InitProperties() {
 
 void CBox::ReadProperties(const PropertyBag& bag) {
     const auto colour =
-        ColourFromVariant(bag.Read(QStringLiteral("BackColor"), ColourVariant(kDefaultBackColor)));
+        ColorFromProperty(bag.Read(QStringLiteral("BackColor"), ColourVariant(kDefaultBackColor)));
     if (colour && TranslateDesktopColor(*colour)) {
         backColor_ = *colour;
     }

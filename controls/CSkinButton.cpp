@@ -26,13 +26,7 @@ bool ReadBool(const PropertyBag& bag, const QString& name, bool defaultValue) {
 
 // Saved colours may come as signed 32-bit numbers (system colours then read negative).
 ColorRef ReadColor(const PropertyBag& bag, const QString& name, ColorRef defaultValue) {
-    bool ok = false;
-    const qlonglong value = bag.Read(name, defaultValue).toLongLong(&ok);
-    if (!ok || value < std::numeric_limits<std::int32_t>::min() ||
-        value > std::numeric_limits<ColorRef>::max()) {
-        return defaultValue;
-    }
-    return static_cast<ColorRef>(value);
+    return ColorFromProperty(bag.Read(name, defaultValue)).value_or(defaultValue);
 }
 
 template <typename Int> Int ReadInteger(const PropertyBag& bag, const QString& name, Int defaultValue) {

@@ -1,6 +1,7 @@
 #include "platform/PropertyBag.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace ambrel {
 
@@ -39,6 +40,15 @@ void PropertyBag::Set(const QString& name, const QVariant& value) {
 bool PropertyBag::Contains(const QString& name) const {
     return std::any_of(entries_.begin(), entries_.end(),
                        [&](const auto& entry) { return SameName(entry.first, name); });
+}
+
+std::optional<ColorRef> ColorFromProperty(const QVariant& value) {
+    bool ok = false;
+    const qlonglong number = value.toLongLong(&ok);
+    if (!ok || number < std::numeric_limits<qint32>::min() || number > std::numeric_limits<quint32>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<ColorRef>(number);
 }
 
 } // namespace ambrel

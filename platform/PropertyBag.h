@@ -1,7 +1,10 @@
 #pragma once
 
+#include "colour/ColorValue.h"
+
 #include <QString>
 #include <QVariant>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -23,5 +26,9 @@ public:
 private:
     std::vector<std::pair<QString, QVariant>> entries_;
 };
+
+// A saved colour: a 32-bit number, signed or not (a system colour reads negative when signed); nullopt for
+// anything else.
+std::optional<ColorRef> ColorFromProperty(const QVariant& value);
 
 } // namespace ambrel

@@ -66,5 +66,28 @@ TEST(PropertyBag, SetStoresEvenTheDefault) {
     EXPECT_EQ(bag.Read(QStringLiteral("frame"), 2).toInt(), 3);
 }
 
+TEST(ColorFromProperty, TakesSignedOrUnsigned32BitNumbersOnly) {
+    const struct {
+        const char* name;
+        QVariant value;
+        std::optional<ColorRef> colour;
+    } cases[] = {
+        {"plain", QVariant(0x00336699), 0x00336699u},
+        {"signed system colour", QVariant(static_cast<qint32>(0x8000000Fu)), 0x8000000Fu},
+        {"unsigned system colour", QVariant(0x8000000Fu), 0x8000000Fu},
+        {"lowest signed", QVariant(qint64{-2147483648LL}), 0x80000000u},
+        {"highest unsigned", QVariant(qint64{0xFFFFFFFFLL}), 0xFFFFFFFFu},
+        {"below 32 bits", QVariant(qint64{-2147483649LL}), std::nullopt},
+        {"above 32 bits", QVariant(qint64{0x100000000LL}), std::nullopt},
+        {"digits as text", QVariant(QStringLiteral("255")), 255u},
+        {"not a number", QVariant(QStringLiteral("red")), std::nullopt},
+        {"nothing", QVariant(), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ColorFromProperty(c.value), c.colour);
+    }
+}
+
 } // namespace
 } // namespace ambrel
