@@ -32,7 +32,7 @@ int LineThicknessPixels(double twipsPerPixel) {
     if (!std::isfinite(twips) || twipsPerPixel <= 0) {
         return kThicknessPixels;
     }
-    return static_cast<int>(std::lround(twips / twipsPerPixel));
+    return PixelsFromTwips(twips, twipsPerPixel);
 }
 
 CLine::CLine(QWidget* parent) : QWidget(parent) {

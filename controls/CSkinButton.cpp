@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QShortcut>
-#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -264,8 +263,8 @@ void CSkinButton::SetSkinLoader(SkinLoader loader) {
 }
 
 QSize CSkinButton::sizeHint() const {
-    return {static_cast<int>(std::lround(kNewWidthTwips / TwipsPerPixelX())),
-            static_cast<int>(std::lround(kNewHeightTwips / TwipsPerPixelY()))};
+    return {PixelsFromTwips(kNewWidthTwips, TwipsPerPixelX()),
+            PixelsFromTwips(kNewHeightTwips, TwipsPerPixelY())};
 }
 
 void CSkinButton::ResizeSurface() {

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
+#include <cmath>
 
 namespace ambrel {
 
@@ -12,6 +14,7 @@ constexpr double kTwipsPerInch = 1440.0;
 // 96 dots per inch, the answer when there is no screen to ask.
 constexpr double kDefaultTwipsPerPixel = 15.0;
 constexpr int kDefaultDepth = 24;
+constexpr double kFarthestPixel = 1 << 30;
 
 const QScreen* PrimaryScreen() {
     return HasGuiApplication() ? QGuiApplication::primaryScreen() : nullptr;
@@ -39,6 +42,10 @@ double TwipsPerPixelX() {
 double TwipsPerPixelY() {
     const QScreen* screen = PrimaryScreen();
     return screen == nullptr ? kDefaultTwipsPerPixel : TwipsPerPixel(screen->logicalDotsPerInchY());
+}
+
+int PixelsFromTwips(double twips, double twipsPerPixel) {
+    return static_cast<int>(std::lround(std::clamp(twips / twipsPerPixel, -kFarthestPixel, kFarthestPixel)));
 }
 
 int ScreenDepth() {

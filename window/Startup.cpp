@@ -22,16 +22,8 @@ using enum SettingKey;
 constexpr std::array<SettingKey, 3> kChannelKeys = {Color0, Color1, Color2};
 constexpr std::array<SettingKey, 2> kGradientKeys = {Gradient0, Gradient1};
 
-// A position from a damaged file is applied as read, but kept this far inside int so that Qt's geometry
-// arithmetic cannot overflow; such a place is off every screen anyway.
-constexpr double kFarthestPixel = 1 << 30;
-
 std::int32_t Read(SettingKey key, const QString& path) {
     return ReadSetting(key, path).whole;
-}
-
-int PixelsOf(std::int32_t twips, double twipsPerPixel) {
-    return static_cast<int>(std::lround(std::clamp(twips / twipsPerPixel, -kFarthestPixel, kFarthestPixel)));
 }
 
 std::int64_t TwipsOf(int pixels, double twipsPerPixel) {
@@ -104,7 +96,9 @@ void Form1::StartUp() {
 
     const std::int32_t left = Read(Left, s.IniPath);
     const std::int32_t top = Read(Top, s.IniPath);
-    move(PixelsOf(left, TwipsPerPixelX()), PixelsOf(top, TwipsPerPixelY()));
+    // A position from a damaged file is applied as read, as far as the pixel range goes; such a place is off
+    // every screen anyway.
+    move(PixelsFromTwips(left, TwipsPerPixelX()), PixelsFromTwips(top, TwipsPerPixelY()));
 
     for (std::size_t i = 0; i < kGradientKeys.size(); ++i) {
         s.GradientEnds[i] = static_cast<ColorRef>(Read(kGradientKeys[i], s.IniPath));

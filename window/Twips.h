@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/Screen.h"
+
 #include <QRect>
-#include <cmath>
 
 namespace ambrel {
 
@@ -16,13 +17,10 @@ struct TwipsRect {
 // Pixels at the given twips per pixel. Both edges are rounded, so neighbours that touch in twips touch in
 // pixels.
 inline QRect TwipsToPixels(const TwipsRect& twips, double twipsPerPixelX, double twipsPerPixelY) {
-    const auto px = [](int value, double perPixel) {
-        return static_cast<int>(std::lround(value / perPixel));
-    };
-    const int left = px(twips.left, twipsPerPixelX);
-    const int top = px(twips.top, twipsPerPixelY);
-    const int right = px(twips.left + twips.width, twipsPerPixelX);
-    const int bottom = px(twips.top + twips.height, twipsPerPixelY);
+    const int left = PixelsFromTwips(twips.left, twipsPerPixelX);
+    const int top = PixelsFromTwips(twips.top, twipsPerPixelY);
+    const int right = PixelsFromTwips(twips.left + twips.width, twipsPerPixelX);
+    const int bottom = PixelsFromTwips(twips.top + twips.height, twipsPerPixelY);
     return {left, top, right - left, bottom - top};
 }
 

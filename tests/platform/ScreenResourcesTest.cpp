@@ -22,6 +22,28 @@ TEST(Screen, TwipsPerPixelFromTheLogicalDpi) {
     EXPECT_EQ(ScreenDepth(), screen->depth() > 0 ? screen->depth() : 24);
 }
 
+TEST(Screen, PixelsFromTwipsRoundsHalvesAwayFromZeroAndStaysInRange) {
+    const struct {
+        double twips;
+        double twipsPerPixel;
+        int pixels;
+    } cases[] = {
+        {1335, 15, 89},
+        {585, 15, 39},
+        {22.5, 15, 2},
+        {-22.5, 15, -2},
+        {7.4, 15, 0},
+        {1440, 1440.0 / 110, 110},
+        {2147483647, 1, 1 << 30},
+        {-2147483648.0, 1, -(1 << 30)},
+        {1e300, 1e-300, 1 << 30},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.twips);
+        EXPECT_EQ(PixelsFromTwips(c.twips, c.twipsPerPixel), c.pixels);
+    }
+}
+
 TEST(Screen, YieldRunsPendingEvents) {
     // Shared, so a timer that fired only after the test would still write somewhere valid.
     const auto ran = std::make_shared<bool>(false);
