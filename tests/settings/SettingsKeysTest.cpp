@@ -57,7 +57,7 @@ struct PolicyCase {
     double position; // what "Tab" hands on; the others carry their whole value here too
 };
 
-// One block per key: in range, above, below, junk, a number too large for 32 bits, and the Part's own cases.
+// One block per key: in range, above, below, junk, a number too large for 32 bits, and each range's edges.
 TEST_F(SettingsKeysTest, StoredValuesThroughCutAndPolicy) {
     const PolicyCase cases[] = {
         {Color0, "128", 128, 128},
