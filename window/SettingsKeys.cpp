@@ -21,7 +21,7 @@ using enum WrittenAs;
 // of a slider or the tab strip means "as far as it goes". Format, byte order and active end are choices, and
 // a gradient colour beyond 24 bits is no colour, so those fall back to their defaults. The window position is
 // applied as read.
-constexpr std::array<SettingSpec, kSettingCount> kSpecs = {{
+constexpr std::array<SettingEntry, kSettingCount> kEntries = {{
     // key, section, name, default text, default, buffer, min, max, out of range, written as
     {Color0, "Color", "Color0", "0", 0, 4, 0, 255, Clamp, U8},
     {Color1, "Color", "Color1", "0", 0, 4, 0, 255, Clamp, U8},
@@ -38,8 +38,8 @@ constexpr std::array<SettingSpec, kSettingCount> kSpecs = {{
 }};
 
 static_assert([] {
-    for (std::size_t i = 0; i < kSpecs.size(); ++i) {
-        if (static_cast<std::size_t>(kSpecs[i].key) != i) {
+    for (std::size_t i = 0; i < kEntries.size(); ++i) {
+        if (static_cast<std::size_t>(kEntries[i].key) != i) {
             return false;
         }
     }
@@ -52,12 +52,12 @@ SettingValue Whole(std::int32_t value) {
 
 } // namespace
 
-const SettingSpec& SpecOf(SettingKey key) {
-    return kSpecs[static_cast<std::size_t>(key)];
+const SettingEntry& EntryOf(SettingKey key) {
+    return kEntries[static_cast<std::size_t>(key)];
 }
 
 SettingValue ApplySettingPolicy(SettingKey key, double number) {
-    const SettingSpec& entry = SpecOf(key);
+    const SettingEntry& entry = EntryOf(key);
     const std::optional<std::int32_t> rounded = RoundToInt32(number);
     if (!rounded) {
         return Whole(entry.defaultValue);
@@ -85,15 +85,15 @@ SettingValue ParseSetting(SettingKey key, std::string_view text) {
 }
 
 SettingValue ReadSetting(SettingKey key, const QString& path) {
-    const SettingSpec& entry = SpecOf(key);
-    return ParseSetting(key,
-                        ReadProfileString(entry.section, entry.name, entry.defaultText, entry.bufferSize, path));
+    const SettingEntry& entry = EntryOf(key);
+    return ParseSetting(
+        key, ReadProfileString(entry.section, entry.name, entry.defaultText, entry.bufferSize, path));
 }
 
 std::string FormatSettingValue(SettingKey key, std::int64_t value) {
     std::int64_t low = kInt32Min;
     std::int64_t high = kInt32Max;
-    switch (SpecOf(key).writtenAs) {
+    switch (EntryOf(key).writtenAs) {
     case U8:
         low = 0;
         high = std::numeric_limits<std::uint8_t>::max();
@@ -109,7 +109,7 @@ std::string FormatSettingValue(SettingKey key, std::int64_t value) {
 }
 
 bool WriteSetting(SettingKey key, std::int64_t value, const QString& path) {
-    const SettingSpec& entry = SpecOf(key);
+    const SettingEntry& entry = EntryOf(key);
     return WriteProfileString(entry.section, entry.name, FormatSettingValue(key, value), path);
 }
 

@@ -39,7 +39,7 @@ enum class OutOfRange : std::uint8_t {
 // position is whole twips, written as a plain integer.
 enum class WrittenAs : std::uint8_t { U8, I16, I32 };
 
-struct SettingSpec {
+struct SettingEntry {
     SettingKey key;
     std::string_view section;
     std::string_view name;
@@ -52,7 +52,7 @@ struct SettingSpec {
     WrittenAs writtenAs;
 };
 
-const SettingSpec& SpecOf(SettingKey key);
+const SettingEntry& EntryOf(SettingKey key);
 
 inline constexpr std::array<SettingKey, kSettingCount> kStartupReadOrder = {
     SettingKey::Color0, SettingKey::Color1,    SettingKey::Color2,    SettingKey::Brightness,

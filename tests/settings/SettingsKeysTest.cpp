@@ -39,7 +39,7 @@ TEST(SettingsKeysTableTest, TwelveKeysInTwoSections) {
     };
     for (const auto& [key, name] : names) {
         SCOPED_TRACE(name);
-        const SettingSpec& entry = SpecOf(key);
+        const SettingEntry& entry = EntryOf(key);
         EXPECT_EQ(entry.name, name);
         const bool colour = key == Color0 || key == Color1 || key == Color2 || key == Brightness ||
                             key == Gradient0 || key == Gradient1;
@@ -132,7 +132,7 @@ TEST_F(SettingsKeysTest, StoredValuesThroughCutAndPolicy) {
         {ActiveGradient, "9e99", 0, 0},
     };
     for (const PolicyCase& c : cases) {
-        const SettingSpec& entry = SpecOf(c.key);
+        const SettingEntry& entry = EntryOf(c.key);
         SCOPED_TRACE(std::string(entry.name) + " = " + (c.stored != nullptr ? c.stored : "<missing>"));
         std::string file = "[" + std::string(entry.section) + "]\n";
         if (c.stored != nullptr) {
@@ -175,7 +175,7 @@ TEST_F(SettingsKeysTest, EveryKeyReadsBackWhatWasWritten) {
         ASSERT_TRUE(WriteSetting(key, value, Path()));
     }
     for (const auto& [key, value] : values) {
-        SCOPED_TRACE(std::string(SpecOf(key).name));
+        SCOPED_TRACE(std::string(EntryOf(key).name));
         EXPECT_EQ(ReadSetting(key, Path()).whole, value);
     }
 }
@@ -213,7 +213,7 @@ TEST_F(SettingsKeysTest, FileWrittenOnWindowsIsReadAndKeptAsItIs) {
     const std::string windows = ExampleFile("\r\n");
     ASSERT_TRUE(WriteBytes(Path(), windows));
     for (const auto& [key, value] : kExampleValues) {
-        SCOPED_TRACE(std::string(SpecOf(key).name));
+        SCOPED_TRACE(std::string(EntryOf(key).name));
         EXPECT_EQ(ReadSetting(key, Path()).whole, value);
         ASSERT_TRUE(WriteSetting(key, value, Path()));
     }
