@@ -4,6 +4,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QString>
+#include <algorithm>
 #include <cstdint>
 
 namespace ambrel {
