@@ -35,10 +35,6 @@ protected:
     CBox* box_ = nullptr;
 };
 
-ColorRef FromQRgb(QRgb rgb) {
-    return static_cast<ColorRef>(qRed(rgb) | (qGreen(rgb) << 8) | (qBlue(rgb) << 16));
-}
-
 // The fill inside a single 1-pixel sunken border.
 auto SunkenBox(ColorRef fill) {
     return [fill](int x, int y) {

@@ -8,14 +8,10 @@
 namespace ambrel {
 namespace {
 
-ColorRef AsColorRef(QRgb rgb) {
-    return static_cast<ColorRef>(qRed(rgb) | (qGreen(rgb) << 8) | (qBlue(rgb) << 16));
-}
-
 void ExpectSamePixels(const clsMemDC& dc, const QImage& picture) {
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x) {
-            ASSERT_EQ(GetPixel(dc.hDC(), x, y), AsColorRef(picture.pixel(x, y))) << x << ", " << y;
+            ASSERT_EQ(GetPixel(dc.hDC(), x, y), FromQRgb(picture.pixel(x, y))) << x << ", " << y;
         }
     }
 }

@@ -18,7 +18,7 @@ QImage Picture(std::int32_t width, std::int32_t height) {
     for (std::int32_t y = 0; y < height; ++y) {
         for (std::int32_t x = 0; x < width; ++x) {
             const ColorRef c = PictureColour(x, y);
-            image.setPixel(x, y, qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
+            image.setPixel(x, y, ToQRgb(c));
         }
     }
     return image;

@@ -31,10 +31,6 @@ protected:
     PictureBox* box_ = nullptr;
 };
 
-ColorRef FromQRgb(QRgb rgb) {
-    return static_cast<ColorRef>(qRed(rgb) | (qGreen(rgb) << 8) | (qBlue(rgb) << 16));
-}
-
 TEST_F(PictureBoxTest, StartsWhiteAtItsOwnSize) {
     EXPECT_EQ(box_->BackColor(), 0x00FFFFFFu);
     EXPECT_TRUE(PixelsAre(box_->Image(), 108, 49, [](int, int) { return 0x00FFFFFFu; }));

@@ -38,14 +38,11 @@ Surface PressedFace(CSkinButton& button) {
 }
 
 ColorRef PixelOf(const QImage& image, int x, int y) {
-    const QRgb rgb = image.pixel(x, y);
-    return static_cast<ColorRef>(qRed(rgb) | (qGreen(rgb) << 8) | (qBlue(rgb) << 16));
+    return FromQRgb(image.pixel(x, y));
 }
 
 void PutPixel(QImage& image, int x, int y, ColorRef colour) {
-    image.setPixel(x, y,
-                   qRgb(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
-                        static_cast<int>((colour >> 16) & 0xFF)));
+    image.setPixel(x, y, ToQRgb(colour));
 }
 
 QImage MakeSkin(const SkinSpec& shape) {
