@@ -45,7 +45,7 @@ void PutPixel(QImage& image, int x, int y, ColorRef colour) {
     image.setPixel(x, y, ToQRgb(colour));
 }
 
-QImage MakeSkin(const SkinSpec& shape) {
+QImage MakeSkin(const SkinShape& shape) {
     const int s = shape.cell;
     const int metaRow = 2 * s;
     const int lastRow = metaRow + shape.extraRows;

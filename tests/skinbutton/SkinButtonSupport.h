@@ -30,7 +30,7 @@ void PutPixel(QImage& image, int x, int y, ColorRef colour);
 
 // A skin laid out for cell size s: both cells painted with distinct colours per pixel (corners key blue),
 // the metadata row at y = 2s, and `extraRows` more rows below it (the last one is the value row).
-struct SkinSpec {
+struct SkinShape {
     std::int32_t cell = 6;
     int extraRows = 0;
     ColorRef normalFill = 0x00C7C7C7;
@@ -42,7 +42,7 @@ struct SkinSpec {
     ColorRef offsetXPixel = 0;
     ColorRef offsetYPixel = 0;
 };
-QImage MakeSkin(const SkinSpec& shape);
+QImage MakeSkin(const SkinShape& shape);
 
 // Positions of the pixels of exactly that colour inside the rectangle.
 std::vector<std::pair<int, int>> PixelsOfColor(const Surface& face, const Rect& area, ColorRef colour);

@@ -43,7 +43,7 @@ TEST(SkinReading, BuiltInSkinYieldsItsValues) {
 
 struct SkinCase {
     const char* name;
-    SkinSpec shape;
+    SkinShape shape;
     std::int32_t cellSize;
     std::int16_t offsetX;
     std::int16_t offsetY;
