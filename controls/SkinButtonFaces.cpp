@@ -4,7 +4,6 @@
 #include "platform/Drawing.h"
 #include "platform/SystemColors.h"
 
-#include <cmath>
 #include <limits>
 
 namespace ambrel {
