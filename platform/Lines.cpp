@@ -2,21 +2,22 @@
 #include "platform/DrawingSupport.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 namespace ambrel {
 
 namespace {
 
-// Wide enough for a step count times a distance, each up to 2^32.
-__extension__ typedef __int128 Wide;
-
 // Step i of a line that moves `minor` pixels sideways over `major` steps is offset round(i * minor / major)
 // pixels sideways (halves away from the start). Computed from i alone, so a line clipped far from its start
-// lands on exactly the pixels the whole line would have had.
+// lands on exactly the pixels the whole line would have had. With 0 <= i < major and minor <= major, both
+// below 2^32, the product fits in 64 unsigned bits; the rounding then only compares the remainder.
 std::int64_t SideOffset(std::int64_t i, std::int64_t minor, std::int64_t major) {
-    const Wide twiceMajor = Wide{2} * major;
-    return static_cast<std::int64_t>((Wide{2} * i * minor + major) / twiceMajor);
+    const auto product = static_cast<std::uint64_t>(i) * static_cast<std::uint64_t>(minor);
+    const auto whole = static_cast<std::uint64_t>(major);
+    const std::uint64_t remainder = product % whole;
+    return static_cast<std::int64_t>(product / whole + (2 * remainder >= whole ? 1 : 0));
 }
 
 } // namespace
