@@ -114,7 +114,11 @@ protected:
 
 private:
     void BuildFaces();
+    [[nodiscard]] bool TakeSkinValues();
+    void CutFaces();
+    void CopySkinPieces(std::int32_t W);
     void BuildPlainFaces();
+    void DrawCaptions();
     void ShowFace(bool Up);
     static void SplitFaceRect(const Rect& source, Rect& destination);
     static ColorRef ResolveColor(ColorRef colour, int palette = 0);

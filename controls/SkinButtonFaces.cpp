@@ -83,7 +83,17 @@ void CSkinButton::BuildFaces() {
         return;
     }
     FacesPrepared = true;
+    const bool pressedTextColorTaken = TakeSkinValues();
+    CutFaces();
+    // The pressed text colour counts as set through its property; marked once the faces are whole again.
+    if (pressedTextColorTaken) {
+        emit PropertyChanged(QStringLiteral("TextColorPressed"));
+    }
+}
 
+// Loads the skin and takes the values of its metadata row that the extraction flags ask for, straight into
+// the fields. Answers whether the pressed text colour was taken.
+bool CSkinButton::TakeSkinValues() {
     LoadSkin();
     const std::int32_t lastRow = SkinDC.Height() - 1;
     if (lastRow >= std::numeric_limits<std::int16_t>::min() &&
@@ -97,9 +107,11 @@ void CSkinButton::BuildFaces() {
         pressedOffsetX_ = ReadSkinOffsetX();
         pressedOffsetY_ = ReadSkinOffsetY();
     }
+    bool pressedTextColorTaken = false;
     if (extractPrTxtClr_) {
         if (const auto colour = ReadSkinPressedTextColor()) {
-            TextColorPressed(*colour);
+            textColorPressed_ = *colour;
+            pressedTextColorTaken = true;
         }
     }
     if (extractTextColor_) {
@@ -107,7 +119,11 @@ void CSkinButton::BuildFaces() {
             textColor_ = *colour;
         }
     }
+    return pressedTextColorTaken;
+}
 
+// Both faces, one above the other in the pattern surface: fills, edges, corners, then the captions.
+void CSkinButton::CutFaces() {
     const std::int32_t W = width();
     const std::int32_t H = height();
     if (patSurface_.Width() != W || patSurface_.Height() != 2 * H) {
@@ -125,7 +141,6 @@ void CSkinButton::BuildFaces() {
         BuildPlainFaces();
     } else {
         const std::int32_t S = cellSize_;
-        const std::int32_t c = S - 1;
         const ColorRef normalFill = SkinPixel(kSkinNormalFillX, 2 * S);
         const ColorRef pressedFill = SkinPixel(kSkinPressedFillX, 2 * S);
         KeyColor = SkinPixel(kSkinKeyColorX, 2 * S);
@@ -134,54 +149,64 @@ void CSkinButton::BuildFaces() {
         FillSolidRect(PatDC, FaceRect, normalFill);
         SplitFaceRect(FaceRect, PressedFaceRect);
         FillSolidRect(PatDC, PressedFaceRect, pressedFill);
-
-        const std::int32_t faceH = PressedFaceRect.top;
-        const std::int32_t bothH = PressedFaceRect.bottom;
-        for (std::int32_t x = 0; x <= W; x += 2) {
-            SkinBlt(x, 0, 2, S, c, 0);
-            SkinBlt(x, faceH, 2, S, 3 * S - 1, 0);
-            SkinBlt(x, faceH - S, 2, S, c, S);
-            SkinBlt(x, bothH - S, 2, S, 3 * S - 1, S);
-        }
-        for (std::int32_t y = c; y <= faceH - c; y += 2) {
-            SkinBlt(0, y, S, 2, 0, c);
-            SkinBlt(0, y + faceH, S, 2, 2 * S, c);
-            SkinBlt(W - S, y, S, 2, S, c);
-            SkinBlt(W - S, y + faceH, S, 2, 3 * S, c);
-        }
-        SkinBlt(0, 0, c, c, 0, 0);
-        SkinBlt(0, faceH - c, c, c, 0, S + 1);
-        SkinBlt(W - c, 0, c, c, S + 1, 0);
-        SkinBlt(W - c, faceH - c, c, c, S + 1, S + 1);
-        SkinBlt(0, faceH, c, c, 2 * S, 0);
-        SkinBlt(0, bothH - c, c, c, 2 * S, S + 1);
-        SkinBlt(W - c, faceH, c, c, 3 * S + 1, 0);
-        SkinBlt(W - c, bothH - c, c, c, 3 * S + 1, S + 1);
+        CopySkinPieces(W);
     }
 
     FaceRect = PressedFaceRect;
     OffsetRect(FaceRect, 0, -H);
     OffsetRect(PressedFaceRect, pressedOffsetX_, pressedOffsetY_);
+    DrawCaptions();
+}
 
+// The skin's edge tiles and corners onto both faces, in the order that decides where they overlap.
+void CSkinButton::CopySkinPieces(std::int32_t W) {
+    const std::int32_t S = cellSize_;
+    const std::int32_t c = S - 1;
+    const std::int32_t faceH = PressedFaceRect.top;
+    const std::int32_t bothH = PressedFaceRect.bottom;
+    for (std::int32_t x = 0; x <= W; x += 2) {
+        SkinBlt(x, 0, 2, S, c, 0);
+        SkinBlt(x, faceH, 2, S, 3 * S - 1, 0);
+        SkinBlt(x, faceH - S, 2, S, c, S);
+        SkinBlt(x, bothH - S, 2, S, 3 * S - 1, S);
+    }
+    for (std::int32_t y = c; y <= faceH - c; y += 2) {
+        SkinBlt(0, y, S, 2, 0, c);
+        SkinBlt(0, y + faceH, S, 2, 2 * S, c);
+        SkinBlt(W - S, y, S, 2, S, c);
+        SkinBlt(W - S, y + faceH, S, 2, 3 * S, c);
+    }
+    SkinBlt(0, 0, c, c, 0, 0);
+    SkinBlt(0, faceH - c, c, c, 0, S + 1);
+    SkinBlt(W - c, 0, c, c, S + 1, 0);
+    SkinBlt(W - c, faceH - c, c, c, S + 1, S + 1);
+    SkinBlt(0, faceH, c, c, 2 * S, 0);
+    SkinBlt(0, bothH - c, c, c, 2 * S, S + 1);
+    SkinBlt(W - c, faceH, c, c, 3 * S + 1, 0);
+    SkinBlt(W - c, bothH - c, c, c, 3 * S + 1, S + 1);
+}
+
+// The caption on both faces; a disabled button's is engraved: a highlight copy one pixel right and down, the
+// grey one on top.
+void CSkinButton::DrawCaptions() {
     patDC_.SelectFont(font_);
-
     if (enabled_) {
         patDC_.SetTextColor(ResolveColor(textColor_));
         DrawCaption(FaceRect);
         patDC_.SetTextColor(ResolveColor(textColorPressed_));
         DrawCaption(PressedFaceRect);
-    } else {
-        OffsetRect(FaceRect, 1, 1);
-        OffsetRect(PressedFaceRect, 1, 1);
-        patDC_.SetTextColor(ResolveColor(kHighlightColor));
-        DrawCaption(FaceRect);
-        DrawCaption(PressedFaceRect);
-        OffsetRect(FaceRect, -1, -1);
-        OffsetRect(PressedFaceRect, -1, -1);
-        patDC_.SetTextColor(ResolveColor(kGrayTextColor));
-        DrawCaption(FaceRect);
-        DrawCaption(PressedFaceRect);
+        return;
     }
+    OffsetRect(FaceRect, 1, 1);
+    OffsetRect(PressedFaceRect, 1, 1);
+    patDC_.SetTextColor(ResolveColor(kHighlightColor));
+    DrawCaption(FaceRect);
+    DrawCaption(PressedFaceRect);
+    OffsetRect(FaceRect, -1, -1);
+    OffsetRect(PressedFaceRect, -1, -1);
+    patDC_.SetTextColor(ResolveColor(kGrayTextColor));
+    DrawCaption(FaceRect);
+    DrawCaption(PressedFaceRect);
 }
 
 // A cell size the skin cannot be cut with: both faces are the plain background, nothing see-through.
