@@ -8,6 +8,11 @@ ambrel_configure -DAMBREL_WERROR=ON -DAMBREL_TESTS=ON
 cmake --build build
 ctest --test-dir build --no-tests=error --output-on-failure --timeout 600 -j "$(nproc)"
 
+# The drawing layer's fuzz test again, everything it links built with the sanitizers.
+cmake -S . -B build/sanitize -G Ninja -DAMBREL_SANITIZE=ON -DAMBREL_TESTS=ON -DAMBREL_BENCH=OFF -DAMBREL_WERROR=ON >/dev/null
+cmake --build build/sanitize --target drawing_fuzz_test
+ctest --test-dir build/sanitize --no-tests=error --output-on-failure -R '^drawing_fuzz_test$'
+
 # The colour core's fuzz target, for a bounded run, where clang can build it.
 if command -v clang++ >/dev/null; then
     cmake -S . -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DAMBREL_FUZZ_ONLY=ON -DAMBREL_WERROR=ON >/dev/null
