@@ -7,7 +7,7 @@ e2e_install_app "$1" "$2"
 [ ! -e "$E2E_INI" ] || fail "a settings file is there before the first run"
 e2e_launch
 
-[ "$(e2e_title)" = "Ambrel 1.2" ] || fail "caption is '$(e2e_title)'"
+[ "$(e2e_title)" = "${AMBREL_EXPECTED_CAPTION:?}" ] || fail "caption is '$(e2e_title)'"
 read -r x y w h < <(e2e_window_geometry)
 [ "$x $y" = "10 10" ] || fail "window at $x, $y; 150 twips are 10 pixels"
 [ "$w $h" = "457 400" ] || fail "window is ${w}x${h}"

@@ -4,7 +4,7 @@
 e2e_start_x
 e2e_install_app "$1" "$2"
 e2e_launch
-[ "$(e2e_title)" = "Ambrel 1.2" ] || fail "caption is '$(e2e_title)'"
+[ "$(e2e_title)" = "${AMBREL_EXPECTED_CAPTION:?}" ] || fail "caption is '$(e2e_title)'"
 read -r _ _ w h < <(e2e_window_geometry)
 [ "$w" = 457 ] && [ "$h" = 400 ] || fail "window is ${w}x${h}, expected 457x400"
 e2e_close_box

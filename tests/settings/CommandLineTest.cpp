@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "support/ExpectedVersion.h"
+
 #include <gtest/gtest.h>
 
 namespace ambrel {
@@ -45,7 +47,7 @@ TEST(CommandLineTest, OnlyHelpAndVersionDoAnything) {
 TEST(CommandLineTest, VersionText) {
     const CommandLineRequest request =
         ParseCommandLine({QStringLiteral("ostrel"), QStringLiteral("--version")});
-    EXPECT_EQ(request.text, QStringLiteral("Ambrel 1.2.0.21\n"));
+    EXPECT_EQ(request.text, QString::fromUtf8(test::kExpectedVersionLine) + QLatin1Char('\n'));
 }
 
 TEST(CommandLineTest, HelpNamesTheProgramAndItsOptions) {

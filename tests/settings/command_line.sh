@@ -6,7 +6,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 run() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" "$@"; }
 
 version=$(run --version) || fail "--version exited with $?"
-[ "$version" = "Ambrel 1.2.0.21" ] || fail "--version printed '$version'"
+[ "$version" = "${AMBREL_EXPECTED_VERSION_LINE:?}" ] || fail "--version printed '$version'"
 [ "$(run -v)" = "$version" ] || fail "-v differs from --version"
 
 help=$(run --help) || fail "--help exited with $?"

@@ -4,7 +4,7 @@
 #include "controls/CSkinButton.h"
 #include "controls/PictureBox.h"
 #include "platform/SystemColors.h"
-#include "resources/Version.h"
+#include "support/ExpectedVersion.h"
 #include "window/AboutText.h"
 #include "window/TabStrip.h"
 
@@ -218,8 +218,7 @@ TEST_F(WindowCommandsTest, AboutShowsTheSixLines) {
     EXPECT_EQ(buttonCount, 1);
     const QStringList lines = text.split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 6);
-    EXPECT_EQ(lines[0], QStringLiteral("Ambrel v. %1.%2").arg(version::kMajor).arg(version::kMinor));
-    EXPECT_EQ(lines[0], QStringLiteral("Ambrel v. 1.2"));
+    EXPECT_EQ(lines[0], QString::fromUtf8(kExpectedAboutFirstLine));
     EXPECT_EQ(lines[3], QStringLiteral("See readme.html for more information."));
     EXPECT_EQ(lines[4], QString(61, QLatin1Char('-')));
     for (const int i : {1, 2, 5}) {

@@ -4,6 +4,7 @@
 #include "controls/CBox.h"
 #include "controls/PictureBox.h"
 #include "platform/SystemColors.h"
+#include "support/ExpectedVersion.h"
 
 #include <QLabel>
 
@@ -29,7 +30,7 @@ protected:
 };
 
 TEST_F(WindowRefreshTest, DefaultStartShowsBlackEverywhere) {
-    EXPECT_EQ(form().windowTitle(), QStringLiteral("Ambrel 1.2"));
+    EXPECT_EQ(form().windowTitle(), QString::fromUtf8(kExpectedCaption));
     EXPECT_EQ(state().CurrentColor, 0u);
     EXPECT_EQ(ui().txtMain->text(), QStringLiteral("0"));
     EXPECT_EQ(ui().lblRGB->text(), QStringLiteral("RGB(0,0,0)="));

@@ -6,6 +6,7 @@
 #include "controls/CBox.h"
 #include "controls/PictureBox.h"
 #include "platform/Screen.h"
+#include "support/ExpectedVersion.h"
 #include "window/SettingsKeys.h"
 #include "window/TabStrip.h"
 
@@ -112,7 +113,7 @@ private:
 
 TEST_F(WindowStartupTest, NoFileStartsWithTheDefaultsAndExitCreatesEveryKeyInOrder) {
     Form1& f = Start();
-    EXPECT_EQ(f.windowTitle(), QStringLiteral("Ambrel 1.2"));
+    EXPECT_EQ(f.windowTitle(), QString::fromUtf8(kExpectedCaption));
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(ui().slClr[i]->value(), 0);
         EXPECT_EQ(ui().txtClr[i]->text(), QStringLiteral("0"));
@@ -341,7 +342,7 @@ TEST_F(WindowStartupTest, JunkFileStartsAUsableWindowAndExitLeavesEveryKeyReadab
     EXPECT_EQ(state().BaseChannels[1], 4);
     EXPECT_EQ(state().FormatMode, 0);
     EXPECT_EQ(ui().txtMain->text(), QString::number(state().CurrentColor));
-    EXPECT_EQ(f.windowTitle(), QStringLiteral("Ambrel 1.2"));
+    EXPECT_EQ(f.windowTitle(), QString::fromUtf8(kExpectedCaption));
 
     TypeInto(ui().txtClr[0], QStringLiteral("77"));
     EXPECT_EQ(state().BaseChannels[0], 77);
