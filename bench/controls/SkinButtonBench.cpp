@@ -1,6 +1,6 @@
 // A face rebuild against a press: the rebuild reads the skin, a press only copies a prepared face.
 #include "controls/CSkinButton.h"
-#include "platform/PropertyBag.h"
+#include "tests/support/SavedButtons.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -11,16 +11,9 @@
 namespace {
 
 std::unique_ptr<ambrel::CSkinButton> MainWindowButton() {
-    ambrel::PropertyBag bag;
-    bag.Set(QStringLiteral("buttoncaption"), QStringLiteral("&Скопировать"));
-    bag.Set(QStringLiteral("textcolor"), 657930);
-    bag.Set(QStringLiteral("pressedoffsetx"), 0);
-    bag.Set(QStringLiteral("pressedoffsety"), 0);
-    bag.Set(QStringLiteral("font"), QFont(QStringLiteral("Tahoma"), 8));
-    bag.Set(QStringLiteral("textcolorpressed"), 15921906);
     auto button = std::make_unique<ambrel::CSkinButton>();
     button->resize(105, 28);
-    button->ReadProperties(bag);
+    button->ReadProperties(ambrel::test::MainWindowButtonBag(QStringLiteral("&Скопировать")));
     return button;
 }
 

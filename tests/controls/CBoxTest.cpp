@@ -1,8 +1,9 @@
 #include "controls/CBox.h"
 
 #include "EdgeModel.h"
-#include "ImageCompare.h"
 #include "platform/PropertyBag.h"
+#include "tests/support/Palettes.h"
+#include "tests/support/Pixels.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -226,16 +227,20 @@ TEST_F(CBoxTest, SystemColourSwatchFollowsTheDesktopPalette) {
     plain->BackColor(0x00112233);
     plain->show();
 
-    const QPalette original = QApplication::palette();
-    QPalette changed = original;
+    QPalette changed = QApplication::palette();
     changed.setColor(QPalette::Button, QColor(0x12, 0x80, 0x34));
-    QApplication::setPalette(changed);
-    QApplication::processEvents();
-    const ColorRef face = Sys(15);
-    const ColorRef inside = box_->Image().Pixel(kW / 2, kH / 2);
-    const ColorRef plainInside = plain->Image().Pixel(kW / 2, kH / 2);
-    const QImage shown = box_->grab().toImage();
-    QApplication::setPalette(original);
+    ColorRef face = 0;
+    ColorRef inside = 0;
+    ColorRef plainInside = 0;
+    QImage shown;
+    {
+        const test::ScopedPalette green(changed);
+        QApplication::processEvents();
+        face = Sys(15);
+        inside = box_->Image().Pixel(kW / 2, kH / 2);
+        plainInside = plain->Image().Pixel(kW / 2, kH / 2);
+        shown = box_->grab().toImage();
+    }
     QApplication::processEvents();
 
     EXPECT_EQ(face, 0x00348012u);

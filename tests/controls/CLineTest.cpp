@@ -1,8 +1,9 @@
 #include "controls/CLine.h"
 
-#include "ImageCompare.h"
 #include "platform/PropertyBag.h"
 #include "platform/Screen.h"
+#include "tests/support/Palettes.h"
+#include "tests/support/Pixels.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -122,13 +123,16 @@ TEST_F(CLineTest, PropertyBag) {
 TEST_F(CLineTest, FollowsTheDesktopPalette) {
     CLine* line = Place(100, 50, 0);
     const ColorRef oldShadow = Sys(16);
-    const QPalette original = QApplication::palette();
-    QApplication::setPalette(QPalette(QColor(0x20, 0x60, 0xA0)));
-    QApplication::processEvents();
-    const ColorRef shadow = Sys(16);
-    const ColorRef highlight = Sys(20);
-    const Surface image = line->Image();
-    QApplication::setPalette(original);
+    ColorRef shadow = 0;
+    ColorRef highlight = 0;
+    Surface image;
+    {
+        const test::ScopedPalette blue(QPalette(QColor(0x20, 0x60, 0xA0)));
+        QApplication::processEvents();
+        shadow = Sys(16);
+        highlight = Sys(20);
+        image = line->Image();
+    }
     QApplication::processEvents();
 
     ASSERT_NE(shadow, oldShadow);

@@ -1,8 +1,8 @@
 #include "controls/PictureBox.h"
 
-#include "ImageCompare.h"
 #include "platform/Drawing.h"
 #include "platform/SystemColors.h"
+#include "tests/support/Pixels.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -12,6 +12,7 @@ namespace {
 using test::DistinctPalette;
 using test::Patterned;
 using test::PixelsAre;
+using test::ScopedPalette;
 
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
@@ -194,7 +195,7 @@ TEST_F(DrawEdgeTest, FollowsThePaletteAndNeedsAHandle) {
     {
         QPalette other = QGuiApplication::palette();
         other.setColor(QPalette::Active, QPalette::Dark, QColor(1, 2, 3));
-        QGuiApplication::setPalette(other);
+        const ScopedPalette dark(other);
         ASSERT_TRUE(DrawEdge(&dc, rect, BDR_SUNKENOUTER, BF_RECT));
         EXPECT_EQ(surface.Pixel(0, 0), 0x00030201u);
     }

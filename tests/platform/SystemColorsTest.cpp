@@ -13,6 +13,7 @@ namespace ambrel {
 namespace {
 
 using test::DistinctPalette;
+using test::ScopedPalette;
 
 struct Source {
     std::uint32_t index;
@@ -70,7 +71,7 @@ TEST(SystemColor, APaletteChangeShowsAtOnce) {
     QPalette changed = QGuiApplication::palette();
     changed.setColor(QPalette::Active, QPalette::Button, QColor(0x11, 0x22, 0x33));
     changed.setColor(QPalette::Disabled, QPalette::Text, QColor(0x44, 0x55, 0x66));
-    QGuiApplication::setPalette(changed);
+    const ScopedPalette swapped(changed);
     EXPECT_EQ(SystemColor(15), 0x00332211u);
     EXPECT_EQ(SystemColor(17), 0x00665544u);
 }

@@ -1,6 +1,6 @@
 #include "platform/IniFile.h"
 
-#include "tests/settings/IniFileSupport.h"
+#include "tests/support/FileBytes.h"
 
 #include <QFileDevice>
 #include <QTemporaryDir>

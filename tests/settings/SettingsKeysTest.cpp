@@ -1,7 +1,7 @@
 #include "window/SettingsKeys.h"
 
 #include "platform/IniFile.h"
-#include "tests/settings/IniFileSupport.h"
+#include "tests/support/FileBytes.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "platform/SettingsLocation.h"
 
-#include "tests/settings/IniFileSupport.h"
+#include "tests/support/FileBytes.h"
 
 #include <QCoreApplication>
 #include <QFileDevice>

@@ -4,6 +4,7 @@
 #include "controls/CSkinButton.h"
 #include "platform/PropertyBag.h"
 #include "platform/Surface.h"
+#include "tests/support/SavedButtons.h"
 
 #include <QImage>
 #include <QSize>
@@ -13,9 +14,6 @@
 #include <vector>
 
 namespace ambrel::test {
-
-// The saved properties of the main window's buttons, under the lower-case names they were saved with.
-PropertyBag MainWindowButtonBag(const QString& caption);
 
 // A button read from saved properties at the given size; a loader replaces the built-in skin.
 std::unique_ptr<CSkinButton> MakeButton(const PropertyBag& bag, QSize size,

@@ -1,10 +1,10 @@
 // The channel and brightness sliders and boxes, the preview click, the format buttons and typing into the
 // result box, each driven by key and mouse events.
-#include "FormFixture.h"
 #include "colour/ColorText.h"
 #include "controls/CBox.h"
 #include "controls/PictureBox.h"
 #include "platform/SystemColors.h"
+#include "tests/support/FormFixture.h"
 
 #include <QApplication>
 #include <QLabel>

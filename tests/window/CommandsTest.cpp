@@ -1,10 +1,11 @@
 // The four command buttons, the two tab pages and the 25 system-colour swatches, through real clicks.
-#include "FormFixture.h"
 #include "controls/CBox.h"
 #include "controls/CSkinButton.h"
 #include "controls/PictureBox.h"
 #include "platform/SystemColors.h"
 #include "support/ExpectedVersion.h"
+#include "tests/support/FormFixture.h"
+#include "tests/support/Palettes.h"
 #include "window/AboutText.h"
 #include "window/TabStrip.h"
 
@@ -289,27 +290,6 @@ constexpr const char* kSystemColourNames[] = {
 
 class WindowSystemColourTest : public WindowCommandsTest {
 protected:
-    // Every palette colour different, so that each swatch can only load its own.
-    void SetUp() override {
-        saved_ = QApplication::palette();
-        QPalette palette = saved_;
-        const QPalette::ColorRole roles[] = {
-            QPalette::Window,      QPalette::Base,       QPalette::WindowText,
-            QPalette::Text,        QPalette::Highlight,  QPalette::HighlightedText,
-            QPalette::Button,      QPalette::Dark,       QPalette::ButtonText,
-            QPalette::Light,       QPalette::Shadow,     QPalette::Midlight,
-            QPalette::ToolTipText, QPalette::ToolTipBase};
-        int k = 0;
-        for (const QPalette::ColorRole role : roles) {
-            palette.setColor(QPalette::Active, role, QColor(11 + 7 * k, 101 + 3 * k, 201 - 5 * k));
-            ++k;
-        }
-        palette.setColor(QPalette::Disabled, QPalette::Text, QColor(3, 33, 133));
-        QApplication::setPalette(palette);
-        WindowCommandsTest::SetUp();
-    }
-    void TearDown() override { QApplication::setPalette(saved_); }
-
     // The number of the system colour that the label beside the swatch names.
     [[nodiscard]] int NumberNamedBeside(const CBox* swatch) const {
         for (const QLabel* label : ui().lblSys) {
@@ -326,7 +306,8 @@ protected:
     }
 
 private:
-    QPalette saved_;
+    // Every palette colour different, so that each swatch can only load its own.
+    const DistinctPalette palette_;
 };
 
 TEST_F(WindowSystemColourTest, EverySwatchLoadsTheColourItsLabelNames) {

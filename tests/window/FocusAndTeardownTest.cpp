@@ -1,7 +1,7 @@
 // Where the keyboard focus goes when a tab is clicked, and a window that goes away in the middle of a drag.
-#include "FormFixture.h"
 #include "controls/CBox.h"
 #include "controls/PictureBox.h"
+#include "tests/support/FormFixture.h"
 #include "window/TabStrip.h"
 
 #include <QCursor>

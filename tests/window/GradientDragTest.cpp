@@ -1,10 +1,10 @@
 // The marker drag on the gradient bar through real mouse events on the window: the colour under the marker,
 // the pinning to the bar's columns, the hidden pointer, the release that reshapes the blend, a drag that
 // loses the mouse, and the presses on the two end swatches.
-#include "FormFixture.h"
 #include "controls/PictureBox.h"
 #include "platform/Pointer.h"
 #include "platform/Resources.h"
+#include "tests/support/FormFixture.h"
 
 #include <QCursor>
 #include <QGuiApplication>

@@ -1,10 +1,10 @@
 // Every control at its place and size, with its settings; the two stacked pages; the system-colour grid.
-#include "FormFixture.h"
 #include "controls/CBox.h"
 #include "controls/CLine.h"
 #include "controls/CSkinButton.h"
 #include "controls/PictureBox.h"
 #include "platform/SystemColors.h"
+#include "tests/support/FormFixture.h"
 #include "window/TabStrip.h"
 
 #include <QFontInfo>

@@ -1,23 +1,16 @@
 // The refresh cycle: every display of the colour after channel, brightness and colour changes; the gradient
 // bar and its ends; the no-change failure of an untranslatable colour.
-#include "FormFixture.h"
 #include "controls/CBox.h"
 #include "controls/PictureBox.h"
 #include "platform/SystemColors.h"
 #include "support/ExpectedVersion.h"
+#include "tests/support/FormFixture.h"
+#include "tests/support/Pixels.h"
 
 #include <QLabel>
 
 namespace ambrel::test {
 namespace {
-
-ColorRef Sys(std::uint32_t n) {
-    return SystemColor(n).value_or(kInvalidColor);
-}
-
-ColorRef Centre(const Surface& image) {
-    return image.Pixel(image.Width() / 2, image.Height() / 2);
-}
 
 class WindowRefreshTest : public FormTest {
 protected:

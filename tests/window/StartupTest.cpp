@@ -1,12 +1,14 @@
 // Start-up from prepared settings files and the twelve writes of shut-down, by the close box and by close()
 // alike: defaults, the number reader and buffer cuts, the range policy, a junk file, the example file of a
 // first exit and the round trip of every key.
-#include "FormFixture.h"
 #include "colour/ColorText.h"
 #include "controls/CBox.h"
 #include "controls/PictureBox.h"
 #include "platform/Screen.h"
 #include "support/ExpectedVersion.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/FormFixture.h"
+#include "tests/support/Pixels.h"
 #include "window/SettingsKeys.h"
 #include "window/TabStrip.h"
 
@@ -20,10 +22,6 @@
 
 namespace ambrel::test {
 namespace {
-
-ColorRef Centre(const Surface& image) {
-    return image.Pixel(image.Width() / 2, image.Height() / 2);
-}
 
 std::string Lines(std::initializer_list<const char*> lines) {
     std::string file;
@@ -45,59 +43,26 @@ const std::string kExampleFile =
            "Gradient1=16777215", "[View]", "Tab=1", "Format=1", "Left=1500", "Top=1200", "RGB Mode=0",
            "Active Gradient=0"});
 
-// Focuses the box as a click would, selects everything and types the text.
-void TypeInto(QLineEdit* box, const QString& text) {
-    box->setFocus(Qt::MouseFocusReason);
-    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(box, text);
-}
-
-// A click where a radio button's indicator is.
-void Choose(QRadioButton* button) {
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
-}
-
-class WindowStartupTest : public ::testing::Test {
+class WindowStartupTest : public FormHarness {
 protected:
     void SetUp() override { ASSERT_TRUE(folder_.isValid()); }
 
     [[nodiscard]] QString Path() const { return folder_.filePath(QStringLiteral("Ostrel.ini")); }
 
-    void Prepare(const std::string& bytes) const {
-        QFile file(Path());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ASSERT_EQ(file.write(bytes.data(), qint64(bytes.size())), qint64(bytes.size()));
-    }
+    void Prepare(const std::string& bytes) const { ASSERT_TRUE(WriteBytes(Path(), bytes)); }
 
-    [[nodiscard]] std::string Written() const {
-        QFile file(Path());
-        if (!file.open(QIODevice::ReadOnly)) {
-            return "<missing>";
-        }
-        return file.readAll().toStdString();
-    }
+    [[nodiscard]] std::string Written() const { return ReadBytes(Path()); }
 
-    // A window started from the file at Path(), shown; its end of the program is counted, not carried out.
-    Form1& Start(const QString& path = {}) {
-        form_ = std::make_unique<Form1>(path.isEmpty() ? Path() : path);
-        form_->SetProgramEnd([this] { ++ends_; });
-        form_->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
-        return *form_;
-    }
-
-    [[nodiscard]] Form1& form() const { return *form_; }
-    [[nodiscard]] const Form1::Controls& ui() const { return form_->Ui(); }
-    [[nodiscard]] const FormState& state() const { return form_->State(); }
-    [[nodiscard]] int ends() const { return ends_; }
+    // A window started from the file at Path() unless another is given.
+    Form1& Start(const QString& path = {}) { return FormHarness::Start(path.isEmpty() ? Path() : path); }
 
     // The way Exit ends the run.
-    void Exit() const { form_->close(); }
+    void Exit() const { form().close(); }
 
     // The way the window manager's close box does: the close request reaches the window's handle.
     void CloseBox() const {
-        ASSERT_NE(form_->windowHandle(), nullptr);
-        form_->windowHandle()->close();
+        ASSERT_NE(form().windowHandle(), nullptr);
+        form().windowHandle()->close();
     }
 
     [[nodiscard]] static QPoint PixelsAt(int leftTwips, int topTwips) {
@@ -107,8 +72,6 @@ protected:
 
 private:
     QTemporaryDir folder_;
-    std::unique_ptr<Form1> form_;
-    int ends_ = 0;
 };
 
 TEST_F(WindowStartupTest, NoFileStartsWithTheDefaultsAndExitCreatesEveryKeyInOrder) {

@@ -3,24 +3,16 @@
 #include "controls/CSkinButton.h"
 #include "platform/Fonts.h"
 #include "platform/PropertyBag.h"
+#include "tests/support/SavedButtons.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QWidget>
 #include <array>
 
 namespace {
 
 ambrel::PropertyBag SavedButton(const QString& caption, bool enabled) {
-    ambrel::PropertyBag bag;
-    bag.Set(QStringLiteral("buttoncaption"), caption);
-    bag.Set(QStringLiteral("textcolor"), 657930);
-    bag.Set(QStringLiteral("pressedoffsetx"), 0);
-    bag.Set(QStringLiteral("pressedoffsety"), 0);
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPointSizeF(8.25);
-    bag.Set(QStringLiteral("font"), font);
-    bag.Set(QStringLiteral("textcolorpressed"), 15921906);
+    ambrel::PropertyBag bag = ambrel::test::MainWindowButtonBag(caption);
     if (!enabled) {
         bag.Set(QStringLiteral("Enabled"), false);
     }

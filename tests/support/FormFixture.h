@@ -14,23 +14,23 @@
 
 namespace ambrel::test {
 
-// A shown, active main window after its default start, driven through real key and mouse events. Its
-// settings file lies in a folder of its own and is not there at the start; closing it ends nothing.
-class FormTest : public ::testing::Test {
+// A main window under test, driven through real key and mouse events; its end of the program is counted,
+// not carried out. Start() opens it on a settings file.
+class FormHarness : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(settingsFolder_.isValid());
-        form_ = std::make_unique<Form1>(settingsFolder_.filePath(QStringLiteral("Ostrel.ini")));
-        form_->SetProgramEnd([] {});
+    // Shows a new window that reads and writes the settings file at the path.
+    Form1& Start(const QString& settingsPath) {
+        form_ = std::make_unique<Form1>(settingsPath);
+        form_->SetProgramEnd([this] { ++ends_; });
         form_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
-        form_->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+        return *form_;
     }
 
-    [[nodiscard]] Form1& form() { return *form_; }
+    [[nodiscard]] Form1& form() const { return *form_; }
     [[nodiscard]] const Form1::Controls& ui() const { return form_->Ui(); }
     [[nodiscard]] const FormState& state() const { return form_->State(); }
+    [[nodiscard]] int ends() const { return ends_; }
 
     // Focuses the box as a click would, selects everything with Ctrl+A and types the text.
     static void TypeInto(QLineEdit* box, const QString& text) {
@@ -80,8 +80,23 @@ protected:
     }
 
 private:
-    QTemporaryDir settingsFolder_;
     std::unique_ptr<Form1> form_;
+    int ends_ = 0;
+};
+
+// A shown, active main window after its default start. Its settings file lies in a folder of its own and is
+// not there at the start.
+class FormTest : public FormHarness {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(settingsFolder_.isValid());
+        Start(settingsFolder_.filePath(QStringLiteral("Ostrel.ini")));
+        form().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+    }
+
+private:
+    QTemporaryDir settingsFolder_;
 };
 
 inline ColorRef Rgb(int red, int green, int blue) {
