@@ -4,6 +4,7 @@
 #include "controls/PictureBox.h"
 #include "platform/SystemColors.h"
 #include "support/ExpectedVersion.h"
+#include "tests/support/ExpectedLayout.h"
 #include "tests/support/FormFixture.h"
 #include "tests/support/Palettes.h"
 #include "window/AboutText.h"
@@ -259,44 +260,16 @@ TEST_F(WindowCommandsTest, TabsBringTheirPageToTheTop) {
     EXPECT_EQ(TopPage(), 0);
 }
 
-// The platform's names of the system colours, by number.
-constexpr const char* kSystemColourNames[] = {
-    "Scrollbars",
-    "Desktop",
-    "Active Title Bar",
-    "Inactive Title Bar",
-    "Menu Bar",
-    "Window Bg.",
-    "Window Frame",
-    "Menu Text",
-    "Window Text",
-    "Active Title Text",
-    "Active Border",
-    "Inactive Border",
-    "App. Workspace",
-    "Highlight",
-    "Highlight Text",
-    "Button Face",
-    "Button Shadow",
-    "Disabled Text",
-    "Button Text",
-    "Inactive Title Text",
-    "Button Highlight",
-    "Button Dark Shadow",
-    "Button Light Shadow",
-    "Tool Tip Text",
-    "Tool Tip",
-};
-
 class WindowSystemColourTest : public WindowCommandsTest {
 protected:
     // The number of the system colour that the label beside the swatch names.
     [[nodiscard]] int NumberNamedBeside(const CBox* swatch) const {
         for (const QLabel* label : ui().lblSys) {
             const QPoint offset = label->pos() - swatch->pos();
-            if (offset.x() == 33 && offset.y() >= 0 && offset.y() <= 3) {
+            if (offset.x() == PixelsAt96Dpi(kExpectedLabelOffset) && offset.y() >= 0 &&
+                offset.y() <= PixelsAt96Dpi(kExpectedLabelDrop)) {
                 for (int n = 0; n < 25; ++n) {
-                    if (label->text() == QLatin1String(kSystemColourNames[n])) {
+                    if (label->text() == QLatin1String(kExpectedSystemGrid[n].caption)) {
                         return n;
                     }
                 }
