@@ -1,0 +1,141 @@
+// The whole window, as the screen shows it, in the states a user passes through, against reference images
+// kept beside this file. Any change to how the window paints shows here pixel by pixel. After an intended
+// change of the look, run this test with AMBREL_UPDATE_SCREENSHOTS=1 to write new references, look at every
+// one of them, and commit them with the change.
+#include "controls/CBox.h"
+#include "tests/support/FormFixture.h"
+#include "window/TabStrip.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <QTabBar>
+#include <QWindow>
+#include <cstdlib>
+#include <string>
+
+namespace ambrel::test {
+namespace {
+
+QString ReferencePath(const char* name) {
+    return QStringLiteral(AMBREL_SCREENSHOT_DIR "/%1.png").arg(QLatin1String(name));
+}
+
+bool Updating() {
+    return std::getenv("AMBREL_UPDATE_SCREENSHOTS") != nullptr;
+}
+
+// What the screen holds for the window: the platform's copy of its painted pixels, frame excluded.
+QImage OnScreen(Form1& form) {
+    QCoreApplication::processEvents();
+    return form.screen()
+        ->grabWindow(form.winId(), 0, 0, form.width(), form.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+::testing::AssertionResult MatchesReference(const QImage& actual, const char* name) {
+    const QString path = ReferencePath(name);
+    if (Updating()) {
+        return actual.save(path) ? ::testing::AssertionSuccess()
+                                 : ::testing::AssertionFailure() << "cannot write " << path.toStdString();
+    }
+    QImage expected(path);
+    if (expected.isNull()) {
+        return ::testing::AssertionFailure() << "no reference image " << path.toStdString();
+    }
+    expected = expected.convertToFormat(QImage::Format_RGB32);
+    if (expected.size() != actual.size()) {
+        return ::testing::AssertionFailure()
+               << name << ": " << actual.width() << "x" << actual.height() << " against the reference's "
+               << expected.width() << "x" << expected.height();
+    }
+    int differing = 0;
+    QPoint first;
+    for (int y = 0; y < actual.height(); ++y) {
+        for (int x = 0; x < actual.width(); ++x) {
+            if (actual.pixel(x, y) != expected.pixel(x, y) && differing++ == 0) {
+                first = {x, y};
+            }
+        }
+    }
+    if (differing == 0) {
+        return ::testing::AssertionSuccess();
+    }
+    // The image as painted now, for a look beside the reference.
+    const QString saved =
+        QDir::temp().filePath(QStringLiteral("ambrel-%1-actual.png").arg(QLatin1String(name)));
+    actual.save(saved);
+    return ::testing::AssertionFailure()
+           << name << ": " << differing << " pixels differ, the first at (" << first.x() << ", " << first.y()
+           << "): " << QString::number(actual.pixel(first), 16).toStdString() << " against "
+           << QString::number(expected.pixel(first), 16).toStdString()
+           << "; as painted now: " << saved.toStdString();
+}
+
+class WindowScreenshotTest : public FormTest {
+protected:
+    void SetUp() override {
+        // A text box with the focus shows its caret steadily, whenever the picture is taken.
+        QApplication::setCursorFlashTime(0);
+        FormTest::SetUp();
+    }
+    void TearDown() override { QApplication::setCursorFlashTime(1000); }
+
+    void ClickTab(int index) {
+        QTabBar* bar = ui().Tb->Bar();
+        QTest::mouseClick(form().windowHandle(), Qt::LeftButton, {},
+                          bar->mapTo(&form(), bar->tabRect(index).center()));
+    }
+};
+
+TEST_F(WindowScreenshotTest, EveryStateLooksAsItDid) {
+    EXPECT_TRUE(MatchesReference(OnScreen(form()), "first-run"));
+
+    ClickTab(1);
+    EXPECT_TRUE(MatchesReference(OnScreen(form()), "page-2"));
+
+    ClickTab(0);
+    EXPECT_TRUE(MatchesReference(OnScreen(form()), "back-to-page-1"));
+
+    PressKeys(ui().slClr[0], Qt::Key_Right, 3);
+    PressKeys(ui().slClr[1], Qt::Key_PageUp, 20);
+    PressKeys(ui().slX, Qt::Key_Left, 7);
+    EXPECT_TRUE(MatchesReference(OnScreen(form()), "slider-keys"));
+
+    // The Highlight swatch, whose colour is the same on every desktop Qt falls back to.
+    ClickTab(1);
+    const CBox* swatch = ui().Sys[15];
+    QTest::mouseClick(form().windowHandle(), Qt::LeftButton, {},
+                      swatch->mapTo(&form(), swatch->rect().center()));
+    EXPECT_TRUE(MatchesReference(OnScreen(form()), "system-swatch"));
+    ClickTab(0);
+    EXPECT_TRUE(MatchesReference(OnScreen(form()), "system-swatch-page-1"));
+}
+
+// A saved second page is on top from the first paint on, with the saved colour, format and gradient.
+class WindowScreenshotStartTest : public FormHarness {
+protected:
+    void SetUp() override { QApplication::setCursorFlashTime(0); }
+    void TearDown() override { QApplication::setCursorFlashTime(1000); }
+};
+
+TEST_F(WindowScreenshotStartTest, ASavedSecondPageLooksAsItDid) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("Ostrel.ini"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Color]\nColor0=40\nColor1=160\nColor2=220\nBrightness=-20\nGradient0=255\n"
+               "Gradient1=16776960\n[View]\nTab=2\nFormat=1\nRGB Mode=1\nActive Gradient=1\n");
+    file.close();
+    Form1& started = Start(path);
+    started.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&started));
+    EXPECT_TRUE(MatchesReference(OnScreen(started), "saved-page-2"));
+}
+
+} // namespace
+} // namespace ambrel::test
