@@ -1,17 +1,29 @@
 #include "platform/Resources.h"
 
+#include <QImageReader>
+#include <QPixmap>
 #include <QString>
 
 namespace ambrel {
 
+QImage ReadBuiltInImage(const QString& path, const char* format) {
+    QImageReader reader(path, format);
+    // Left on, Qt would ask every image plugin about the file before its own reader of the format.
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 QImage LoadBitmapResource(int id) {
-    return QImage(QStringLiteral(":/bitmaps/%1.bmp").arg(id));
+    return ReadBuiltInImage(QStringLiteral(":/bitmaps/%1.bmp").arg(id), "bmp");
 }
 
 QIcon ApplicationIcon() {
     QIcon icon;
     for (const int size : {16, 32, 48, 128}) {
-        icon.addFile(QStringLiteral(":/icons/ambrel-%1.png").arg(size), QSize(size, size));
+        const QImage image = ReadBuiltInImage(QStringLiteral(":/icons/ambrel-%1.png").arg(size), "png");
+        if (!image.isNull()) {
+            icon.addPixmap(QPixmap::fromImage(image));
+        }
     }
     return icon;
 }

@@ -12,6 +12,7 @@
 #include "window/TabStrip.h"
 #include "window/Twips.h"
 
+#include <QApplication>
 #include <QBitmap>
 #include <QGroupBox>
 #include <QLabel>
@@ -151,12 +152,12 @@ CLine* MakeLine(QWidget* parent) {
 
 QLabel* MakeImage(QWidget* parent, const QString& resource) {
     auto* image = new QLabel(parent);
-    image->setPixmap(QPixmap(resource));
+    image->setPixmap(QPixmap::fromImage(ReadBuiltInImage(resource, "gif")));
     return image;
 }
 
 QIcon TabIcon(const QString& resource) {
-    QPixmap pixmap(resource);
+    QPixmap pixmap = QPixmap::fromImage(ReadBuiltInImage(resource, "bmp"));
     if (!pixmap.isNull()) {
         pixmap.setMask(pixmap.createMaskFromColor(Qt::white));
     }
@@ -184,7 +185,11 @@ void Form1::BuildLayout() {
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(WindowFont());
     setWindowTitle(QStringLiteral("Ambrel %1.%2").arg(version::kMajor).arg(version::kMinor));
-    setWindowIcon(ApplicationIcon());
+    // The program gives the application its icon, which the window then shows; a window made without one
+    // (in a test, say) makes its own.
+    if (QApplication::windowIcon().isNull()) {
+        setWindowIcon(ApplicationIcon());
+    }
     setFixedSize(place.Pixels({0, 0, 6855, 6000}).size());
 
     // The strip comes first so that the pages, its later siblings, lie above it.
