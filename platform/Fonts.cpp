@@ -1,5 +1,6 @@
 #include "platform/Fonts.h"
 
+#include <QGuiApplication>
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -16,8 +17,10 @@ bool IsInstalled(const QString& family) {
     return QFontDatabase::families().contains(family, Qt::CaseInsensitive);
 }
 
-bool ResolvesToOneOf(const QString& requested, const QStringList& families) {
-    return families.contains(QFontInfo(QFont(requested)).family(), Qt::CaseInsensitive);
+// Asked with the font the window uses, so that the font Qt resolves for the question is the one the window
+// needs anyway, not one of Qt's default size that nothing draws with.
+bool ResolvesToOneOf(const QFont& requested, const QStringList& families) {
+    return families.contains(QFontInfo(requested).family(), Qt::CaseInsensitive);
 }
 
 void RegisterTahoma() {
@@ -31,7 +34,7 @@ void RegisterTahoma() {
             QFontDatabase::addApplicationFont(file);
         }
     }
-    if (!IsInstalled(kTahoma) && !ResolvesToOneOf(kTahoma, {QStringLiteral("DejaVu Sans")})) {
+    if (!IsInstalled(kTahoma) && !ResolvesToOneOf(WindowFont(), {QStringLiteral("DejaVu Sans")})) {
         QFont::insertSubstitutions(kTahoma,
                                    {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
     }
@@ -41,7 +44,7 @@ void RegisterCourierNew() {
     // fontconfig normally maps Courier New to Liberation Mono, which has the same advance widths.
     const QStringList acceptable{kCourierNew, QStringLiteral("Liberation Mono"),
                                  QStringLiteral("DejaVu Sans Mono")};
-    if (ResolvesToOneOf(kCourierNew, acceptable)) {
+    if (ResolvesToOneOf(FixedFont(), acceptable)) {
         return;
     }
     QFont::insertSubstitutions(kCourierNew,
@@ -49,6 +52,14 @@ void RegisterCourierNew() {
 }
 
 } // namespace
+
+ApplicationFontScope::ApplicationFontScope(const QFont& font) : previous_(QGuiApplication::font()) {
+    QGuiApplication::setFont(font);
+}
+
+ApplicationFontScope::~ApplicationFontScope() {
+    QGuiApplication::setFont(previous_);
+}
 
 void RegisterWindowFonts() {
     RegisterTahoma();

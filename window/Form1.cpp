@@ -9,7 +9,10 @@ namespace ambrel {
 Form1::Form1(QString iniPath, QWidget* parent) : QWidget(parent) {
     state_.IniPath = std::move(iniPath);
     RegisterWindowFonts();
-    BuildLayout();
+    {
+        const ApplicationFontScope windowFont(WindowFont());
+        BuildLayout();
+    }
     ConnectInputs();
     ConnectGradient();
     ConnectCommands();

@@ -1,6 +1,8 @@
+#include "platform/Fonts.h"
 #include "platform/Resources.h"
 #include "platform/Screen.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
@@ -65,6 +67,27 @@ TEST(Resources, BitmapsByNumber) {
     EXPECT_TRUE(LoadBitmapResource(-1).isNull());
 }
 
+// Each built-in image read by its own format's reader gives what Qt's detecting reader gives; named with
+// another format, nothing detects it for us.
+TEST(Resources, BuiltInImagesReadWithTheirFormatNamed) {
+    const struct {
+        const char* path;
+        const char* format;
+    } images[] = {{":/bitmaps/101.bmp", "bmp"},       {":/bitmaps/102.bmp", "bmp"},
+                  {":/images/row-red.gif", "gif"},    {":/images/row-brightness.gif", "gif"},
+                  {":/images/tab-select.bmp", "bmp"}, {":/images/tab-system.bmp", "bmp"},
+                  {":/icons/ambrel-16.png", "png"},   {":/icons/ambrel-128.png", "png"}};
+    for (const auto& image : images) {
+        SCOPED_TRACE(image.path);
+        const QString path = QString::fromLatin1(image.path);
+        const QImage read = ReadBuiltInImage(path, image.format);
+        ASSERT_FALSE(read.isNull());
+        EXPECT_EQ(read, QImage(path));
+        EXPECT_TRUE(ReadBuiltInImage(path, QByteArray(image.format) == "gif" ? "bmp" : "gif").isNull());
+    }
+    EXPECT_TRUE(ReadBuiltInImage(QStringLiteral(":/images/missing.gif"), "gif").isNull());
+}
+
 TEST(Resources, ApplicationIconInEverySize) {
     const QIcon icon = ApplicationIcon();
     ASSERT_FALSE(icon.isNull());
@@ -74,6 +97,16 @@ TEST(Resources, ApplicationIconInEverySize) {
         EXPECT_TRUE(sizes.contains(QSize(size, size)));
         EXPECT_EQ(icon.pixmap(QSize(size, size)).size(), QSize(size, size));
     }
+}
+
+TEST(Fonts, ApplicationFontScopeRestoresTheFontBefore) {
+    const QFont before = QApplication::font();
+    {
+        const ApplicationFontScope scope(WindowFont(true));
+        EXPECT_EQ(QApplication::font(), WindowFont(true));
+        EXPECT_EQ(QFont().family(), WindowFont(true).family());
+    }
+    EXPECT_EQ(QApplication::font(), before);
 }
 
 } // namespace
