@@ -7,47 +7,43 @@ e2e_start_x
 e2e_install_app "$1" "$2"
 e2e_launch
 
-# Client pixels at 96 dpi: the bar starts at x 39, y 341 and shows step i in column x 40 + i; the pointer at
-# bar column i (client x 39 + i) picks step i. The bar's middle row is y 350.
+# Client pixels at 96 dpi: the bar starts at x 39, y 341 and shows step i in column x 40 + i
+# (e2e_at_gradient); the pointer at bar column i (client x 39 + i) picks step i. The bar's middle row is y 350.
 move_to_step() { e2e_move "$((39 + $1))" 350; }
-AT_CLRX=(399 194)
-AT_PREVIEW=(368 333)
-AT_END0=(17 350)
-AT_END1=(317 350)
-AT_TXTMAIN=(230 318)
-AT_COPY=(55 383)
 shot="$E2E_WORK/shot.png"
 
 grey() { echo "$1 $1 $1"; }
+# The swatch and the preview show grey $1; $2 says when.
 expect_picked() {
-    e2e_screenshot "$shot"
-    e2e_expect_pixel "$shot" "${AT_CLRX[@]}" "$(grey "$1")" "ClrX, $2"
-    e2e_expect_pixel "$shot" "${AT_PREVIEW[@]}" "$(grey "$1")" "preview, $2"
+    e2e_expect_screen "$shot" "$E2E_AT_CLRX $(grey "$1") ClrX, $2" "$E2E_AT_PREVIEW_LEFT $(grey "$1") preview, $2"
 }
-pointer_at() {
-    local x y
+# Waits for the pointer to stand at client pixel $1, $2; $3 says why.
+expect_pointer_at() {
+    local x y deadline=$((SECONDS + ${E2E_TIMEOUT:-10}))
     read -r x y _ < <(e2e_window_geometry)
-    eval "$(xdotool getmouselocation --shell)"
-    [ "$X $Y" = "$((x + $1)) $((y + $2))" ] || fail "pointer at $X $Y, expected client $1 $2 ($3)"
+    while eval "$(xdotool getmouselocation --shell)" && [ "$X $Y" != "$((x + $1)) $((y + $2))" ]; do
+        [ $SECONDS -lt $deadline ] || fail "pointer at $X $Y, expected client $1 $2 ($3)"
+        sleep 0.02
+    done
 }
 
 # A black-to-white bar: the right end made active and typed white, then the left end active again (black).
-e2e_click "${AT_END1[@]}"
-e2e_click "${AT_TXTMAIN[@]}"
-e2e_key ctrl+a
-e2e_type 16777215
-e2e_click "${AT_END0[@]}"
-e2e_screenshot "$shot"
-e2e_expect_pixel "$shot" 40 350 "0 0 0" "first step"
-e2e_expect_pixel "$shot" 295 350 "255 255 255" "last step"
-e2e_expect_pixel "$shot" 168 350 "128 128 128" "middle step"
+# shellcheck disable=SC2086
+{
+    e2e_click $E2E_AT_END1
+    e2e_click $E2E_AT_TXTMAIN
+    e2e_key ctrl+a
+    e2e_type 16777215
+    e2e_click $E2E_AT_END0
+}
+e2e_expect_screen "$shot" "$(e2e_at_gradient 0) 0 0 0 first step" "$(e2e_at_gradient 255) 255 255 255 last step" \
+    "$(e2e_at_gradient 128) 128 128 128 middle step"
 
 move_to_step 30
 e2e_down
 expect_picked 30 "at the press"
 for x in 60 200 100; do
     move_to_step "$x"
-    sleep 0.1
     expect_picked "$x" "dragged to step $x"
 done
 # The marker at step 100: its left edge at bar x 96, its light column 4 at bar x 100 on the bar's row 2.
@@ -56,25 +52,21 @@ e2e_expect_pixel "$shot" 139 342 "0 0 0" "marker's top row"
 
 # Past the bar's right end the pointer is put back on its last column, and the pick is the right end.
 e2e_move 380 350
-sleep 0.2
-pointer_at 294 341 "pinned to the last column"
+expect_pointer_at 294 341 "pinned to the last column"
 expect_picked 255 "pinned to the last column"
 
 move_to_step 100
-sleep 0.1
+expect_picked 100 "back at step 100"
 e2e_up
-sleep 0.2
-pointer_at 139 350 "put back on the middle row at the release"
-e2e_screenshot "$shot"
-e2e_expect_pixel "$shot" "${AT_CLRX[@]}" "100 100 100" "ClrX after the release"
-e2e_expect_pixel "$shot" "${AT_END0[@]}" "100 100 100" "left end after the release"
+expect_pointer_at 139 350 "put back on the middle row at the release"
 # The blend now runs from grey 100 to white: step 99 is grey 160, and the marker is gone.
-e2e_expect_pixel "$shot" 139 343 "160 160 160" "blend after the release"
-e2e_expect_pixel "$shot" 295 350 "255 255 255" "right end of the blend"
+e2e_expect_screen "$shot" "$E2E_AT_CLRX 100 100 100 ClrX after the release" \
+    "$E2E_AT_END0 100 100 100 left end after the release" "139 343 160 160 160 blend after the release" \
+    "$(e2e_at_gradient 255) 255 255 255 right end of the blend"
 
-e2e_click "${AT_COPY[@]}"
-got=$(e2e_clipboard)
-[ "$got" = "6579300" ] || fail "clipboard holds '$got', expected '6579300'"
+# shellcheck disable=SC2086
+e2e_click $E2E_AT_COPY
+e2e_expect_clipboard 6579300 "Copy of grey 100 in decimal"
 
 e2e_close_box
 e2e_wait_exit >/dev/null

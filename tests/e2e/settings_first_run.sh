@@ -8,23 +8,21 @@ e2e_install_app "$1" "$2"
 e2e_launch
 
 [ "$(e2e_title)" = "${AMBREL_EXPECTED_CAPTION:?}" ] || fail "caption is '$(e2e_title)'"
-read -r x y w h < <(e2e_window_geometry)
-[ "$x $y" = "10 10" ] || fail "window at $x, $y; 150 twips are 10 pixels"
+e2e_expect_window_at 10 10 "150 twips are 10 pixels"
+read -r _ _ w h < <(e2e_window_geometry)
 [ "$w $h" = "457 400" ] || fail "window is ${w}x${h}"
 
 shot="$E2E_WORK/first.png"
-e2e_screenshot "$shot"
+black=()
 for place in CLR0 CLR1 CLR2 CLRX PREVIEW_LEFT PREVIEW_RIGHT END0 END1; do
     var="E2E_AT_$place"
-    # shellcheck disable=SC2086
-    e2e_expect_pixel "$shot" ${!var} "0 0 0" "$place"
+    black+=("${!var} 0 0 0 $place")
 done
-# shellcheck disable=SC2046
-e2e_expect_pixel "$shot" $(e2e_at_gradient 128) "0 0 0" "gradient"
+e2e_expect_screen "$shot" "${black[@]}" "$(e2e_at_gradient 128) 0 0 0 gradient"
 
 # shellcheck disable=SC2086
 e2e_click $E2E_AT_COPY
-[ "$(e2e_clipboard)" = "0" ] || fail "Copy gave '$(e2e_clipboard)', expected the decimal text of black"
+e2e_expect_clipboard 0 "Copy of black in decimal"
 [ ! -e "$E2E_INI" ] || fail "the settings file was touched before the exit"
 
 e2e_close_box

@@ -10,42 +10,29 @@ e2e_write_ini "[Color]" "Color0=200" "Color1=100" "Color2=50" "Brightness=20" "G
     "Gradient1=0" "[View]" "Tab=2" "Format=1" "Left=3000" "Top=2250" "RGB Mode=1" "Active Gradient=1"
 e2e_launch
 
-read -r x y _ _ < <(e2e_window_geometry)
-[ "$x $y" = "200 150" ] || fail "window at $x, $y; 3000, 2250 twips are 200, 150 pixels"
+e2e_expect_window_at 200 150 "3000, 2250 twips are 200, 150 pixels"
 
 current="220 120 70"
 shot="$E2E_WORK/system-page.png"
-e2e_screenshot "$shot"
+e2e_expect_screen "$shot" "$E2E_AT_PREVIEW_LEFT $current preview" "$E2E_AT_PREVIEW_RIGHT $current nearest colour" \
+    "$E2E_AT_END0 255 255 255 inactive end keeps its stored colour" \
+    "$E2E_AT_END1 $current active end takes the current colour" \
+    "$(e2e_at_gradient 0) 255 255 255 first gradient column" \
+    "$(e2e_at_gradient 127) 238 188 163 gradient column 127" "$(e2e_at_gradient 255) $current last gradient column"
 # The system page is on top: the channel swatch is covered.
 # shellcheck disable=SC2086,SC2046
 [ "$(e2e_pixel "$shot" $E2E_AT_CLR0)" != "220 0 0" ] || fail "the channel page is on top, the saved tab was 2"
-# shellcheck disable=SC2086,SC2046
-{
-    e2e_expect_pixel "$shot" $E2E_AT_PREVIEW_LEFT "$current" "preview"
-    e2e_expect_pixel "$shot" $E2E_AT_PREVIEW_RIGHT "$current" "nearest colour"
-    e2e_expect_pixel "$shot" $E2E_AT_END0 "255 255 255" "inactive end keeps its stored colour"
-    e2e_expect_pixel "$shot" $E2E_AT_END1 "$current" "active end takes the current colour"
-    e2e_expect_pixel "$shot" $(e2e_at_gradient 0) "255 255 255" "first gradient column"
-    e2e_expect_pixel "$shot" $(e2e_at_gradient 127) "238 188 163" "gradient column 127"
-    e2e_expect_pixel "$shot" $(e2e_at_gradient 255) "$current" "last gradient column"
-}
 
 # Hex with byte order BBGGRR.
 # shellcheck disable=SC2086,SC2046
 e2e_click $E2E_AT_COPY
-[ "$(e2e_clipboard)" = "4678DC" ] || fail "Copy gave '$(e2e_clipboard)', expected 4678DC (Hex, BBGGRR)"
+e2e_expect_clipboard 4678DC "Hex, BBGGRR"
 
 # shellcheck disable=SC2086,SC2046
 e2e_click $E2E_AT_TAB1
 shot="$E2E_WORK/channel-page.png"
-e2e_screenshot "$shot"
-# shellcheck disable=SC2086,SC2046
-{
-    e2e_expect_pixel "$shot" $E2E_AT_CLR0 "220 0 0" "red swatch"
-    e2e_expect_pixel "$shot" $E2E_AT_CLR1 "0 120 0" "green swatch"
-    e2e_expect_pixel "$shot" $E2E_AT_CLR2 "0 0 70" "blue swatch"
-    e2e_expect_pixel "$shot" $E2E_AT_CLRX "$current" "brightness swatch"
-}
+e2e_expect_screen "$shot" "$E2E_AT_CLR0 220 0 0 red swatch" "$E2E_AT_CLR1 0 120 0 green swatch" \
+    "$E2E_AT_CLR2 0 0 70 blue swatch" "$E2E_AT_CLRX $current brightness swatch"
 
 e2e_close_box
 e2e_wait_exit >/dev/null

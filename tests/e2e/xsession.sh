@@ -20,6 +20,17 @@ fail() {
     exit 1
 }
 
+# Runs the command until it succeeds; after E2E_TIMEOUT seconds (10 unless set) fails, naming what it waited
+# for. Every step waits for what it expects to see, never for a fixed time.
+e2e_wait() {
+    local what=$1 deadline=$((SECONDS + ${E2E_TIMEOUT:-10}))
+    shift
+    until "$@"; do
+        [ $SECONDS -lt $deadline ] || fail "timed out waiting for $what"
+        sleep 0.02
+    done
+}
+
 # A display number nobody uses; the server is ours for this scenario only. The server picks the number itself
 # (-displayfd): scenarios started at the same moment would otherwise pick the same free number and share one.
 # -noreset: without it the server resets when its last client leaves, and a program connecting in that moment
@@ -65,9 +76,13 @@ e2e_launch() {
         [ -n "$E2E_WID" ] || sleep 0.05
     done
     [ -n "$E2E_WID" ] || fail "no window within 20 s"
-    sleep 0.5
-    # No window manager: give the window the keyboard by clicking into an empty spot of it.
+    e2e_wait "the window to be shown" e2e_viewable
+    # No window manager: give the window the keyboard ourselves.
     xdotool windowfocus --sync "$E2E_WID" 2>/dev/null || true
+}
+
+e2e_viewable() {
+    xwininfo -id "$E2E_WID" 2>/dev/null | grep -q 'Map State: IsViewable'
 }
 
 # Waits for the program to end by itself; prints its exit code and keeps it in E2E_EXIT_CODE (call it outside
@@ -87,39 +102,43 @@ e2e_window_geometry() {
     xwininfo -id "$E2E_WID" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width/{w=$2} /Height/{h=$2} END{print x, y, w, h}'
 }
 
+# Waits for the window's top-left corner to stand at $1, $2 on the screen; $3 says why.
+e2e_expect_window_at() {
+    local x y deadline=$((SECONDS + ${E2E_TIMEOUT:-10}))
+    while read -r x y _ < <(e2e_window_geometry) && [ "$x $y" != "$1 $2" ]; do
+        [ $SECONDS -lt $deadline ] || fail "window at $x, $y, expected $1, $2${3:+ ($3)}"
+        sleep 0.02
+    done
+}
+
 e2e_title() {
     xdotool getwindowname "$E2E_WID"
 }
 
-# Client coordinates of the window.
+# Input in client coordinates of the window. The X server hands it to the program in order; what a step
+# expects to see afterwards is waited for by the step that checks it.
 e2e_click() {
     xdotool mousemove --window "$E2E_WID" "$1" "$2" click "${3:-1}"
-    sleep 0.15
 }
 
 e2e_move() {
     xdotool mousemove --window "$E2E_WID" "$1" "$2"
-    sleep 0.05
 }
 
 e2e_down() {
     xdotool mousedown "${1:-1}"
-    sleep 0.05
 }
 
 e2e_up() {
     xdotool mouseup "${1:-1}"
-    sleep 0.15
 }
 
 e2e_type() {
     xdotool type --delay 30 "$1"
-    sleep 0.15
 }
 
 e2e_key() {
     xdotool key "$@"
-    sleep 0.15
 }
 
 e2e_screenshot() {
@@ -137,8 +156,45 @@ e2e_expect_pixel() {
     [ "$got" = "$4" ] || fail "pixel ($2, $3) of $(basename "$1") is '$got', expected '$4'${5:+ ($5)}"
 }
 
+# Screenshots into $1 until every expectation after it holds, each "X Y R G B what" (client pixels, then
+# the colour); fails naming the first one that does not once the time is up. The last screenshot stays in $1.
+e2e_expect_screen() {
+    local shot=$1 deadline=$((SECONDS + ${E2E_TIMEOUT:-10})) format="" spec x y r g b what
+    shift
+    for spec in "$@"; do
+        read -r x y _ <<<"$spec"
+        format+="%[fx:int(255*p{$x,$y}.r)] %[fx:int(255*p{$x,$y}.g)] %[fx:int(255*p{$x,$y}.b)]\n"
+    done
+    while :; do
+        e2e_screenshot "$shot"
+        local got=() mismatch=""
+        mapfile -t got < <(/usr/bin/convert "$shot" -format "$format" info:)
+        local i=0
+        for spec in "$@"; do
+            read -r x y r g b what <<<"$spec"
+            if [ "${got[$i]:-}" != "$r $g $b" ]; then
+                mismatch="pixel ($x, $y) is '${got[$i]:-}', expected '$r $g $b' ($what)"
+                break
+            fi
+            i=$((i + 1))
+        done
+        [ -z "$mismatch" ] && return 0
+        [ $SECONDS -lt $deadline ] || fail "$mismatch"
+        sleep 0.02
+    done
+}
+
 e2e_clipboard() {
     xclip -o -selection clipboard 2>/dev/null || true
+}
+
+# Waits for the clipboard to hold exactly the text $1; $2 says what for.
+e2e_expect_clipboard() {
+    local deadline=$((SECONDS + ${E2E_TIMEOUT:-10})) got
+    while got=$(e2e_clipboard) && [ "$got" != "$1" ]; do
+        [ $SECONDS -lt $deadline ] || fail "clipboard holds '$got', expected '$1'${2:+ ($2)}"
+        sleep 0.02
+    done
 }
 
 # Client pixels (at 96 dpi) of the displays that show the colour: channel swatches, brightness swatch, the
@@ -149,7 +205,7 @@ E2E_AT_PREVIEW_LEFT="368 333" E2E_AT_PREVIEW_RIGHT="422 333"
 E2E_AT_END0="17 350" E2E_AT_END1="317 350"
 e2e_at_gradient() { echo "$((40 + $1)) 350"; }
 E2E_AT_TAB1="50 17"
-E2E_AT_TXTCLR1="327 98" E2E_AT_COPY="55 383" E2E_AT_EXIT="166 383"
+E2E_AT_TXTCLR1="327 98" E2E_AT_TXTMAIN="230 318" E2E_AT_COPY="55 383" E2E_AT_EXIT="166 383"
 
 # Writes the settings file beside the program, one argument a line, LF line endings.
 e2e_write_ini() {
