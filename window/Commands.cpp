@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTimer>
 #include <utility>
 
 namespace ambrel {
@@ -22,10 +23,29 @@ void Form1::ConnectCommands() {
     connect(ui_.cbExit, &CSkinButton::Click, this, &Form1::cbExit_Click);
     connect(ui_.Tb, &TabStrip::Click, this, &Form1::Tb_Click);
     connect(ui_.Tb, &TabStrip::MouseUp, this, &Form1::Tb_MouseUp);
+}
+
+void Form1::ConnectSystemPage() {
     for (std::size_t i = 0; i < ui_.Sys.size(); ++i) {
         const int index = static_cast<int>(i);
         connect(ui_.Sys[i], &CBox::MouseDown, this, [this, index](CBox* Obj) { Sys_MouseDown(index, Obj); });
     }
+}
+
+void Form1::EnsureSystemPage() {
+    if (ui_.Frame2 == nullptr) {
+        BuildSystemPage();
+    }
+}
+
+void Form1::paintEvent(QPaintEvent* event) {
+    // The system-colour page waits until the first page is on the screen; the event loop builds it right
+    // after, long before a click can reach its tab.
+    if (!systemPageQueued_ && ui_.Frame2 == nullptr) {
+        systemPageQueued_ = true;
+        QTimer::singleShot(0, this, &Form1::EnsureSystemPage);
+    }
+    QWidget::paintEvent(event);
 }
 
 void Form1::SetColorChooser(ColorChooserFunction chooser) {
@@ -81,6 +101,9 @@ void Form1::Tb_MouseUp(int Button, int, float, float) {
         return;
     }
     const int page = ui_.Tb->SelectedPosition() - 1;
+    if (page == 1) {
+        EnsureSystemPage();
+    }
     if (page >= 0 && page < static_cast<int>(ui_.picTb.size())) {
         ui_.picTb[static_cast<std::size_t>(page)]->raise();
     }

@@ -124,6 +124,9 @@ public:
     void Sys_MouseDown(int Index, CBox* Obj);
     // The selected tab's page goes to the top.
     void Tb_Click();
+    // The system-colour page (Frame2, Sys, lblSys) is built after the first paint of the window, or as soon
+    // as its tab is selected before that; this builds it now if it is not there yet.
+    void EnsureSystemPage();
     void Tb_MouseUp(int Button, int Shift, float x, float y);
 
     // Settings, start-up and shut-down (Startup.cpp).
@@ -134,12 +137,15 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Commands, tab pages and system colours (Commands.cpp)
+    void paintEvent(QPaintEvent* event) override;
     // Settings, start-up and shut-down (Startup.cpp): the close box and Exit alike; never cancelled.
     void closeEvent(QCloseEvent* event) override;
 
 private:
     // Layout.cpp
     void BuildLayout();
+    void BuildSystemPage();
     // ColorInputs.cpp
     void ConnectInputs();
     // Gradient bar (GradientInput.cpp)
@@ -147,6 +153,7 @@ private:
     void EndGradientDrag();
     // Commands, tab pages and system colours (Commands.cpp)
     void ConnectCommands();
+    void ConnectSystemPage();
 
     FormState state_;
     Controls ui_;
@@ -164,6 +171,7 @@ private:
     std::unique_ptr<QObject> captureLossWatch_;
     // Commands, tab pages and system colours (Commands.cpp)
     ColorChooserFunction colorChooser_;
+    bool systemPageQueued_ = false;
 };
 
 } // namespace ambrel

@@ -238,24 +238,7 @@ void Form1::BuildLayout() {
 
     // Page 2: the system colours.
     ui_.picTb[1] = place(MakePicture(this, kRed), {135, 495, 6540, 3030});
-    ui_.Frame2 = place(MakeFrame(QStringLiteral("Системные цвета"), ui_.picTb[1]), {0, -45, 6540, 3075});
-    for (std::size_t n = 0; n < std::size(kSystemGrid); ++n) {
-        const SystemCell& cell = kSystemGrid[n];
-        const int left = kGridColumns[cell.column - 1];
-        const int top = kGridRows[cell.row - 1];
-        const auto swatch = static_cast<std::size_t>(cell.swatch);
-        const auto label = static_cast<std::size_t>(cell.label);
-        ui_.Sys[swatch] =
-            place(MakeSwatch(ui_.Frame2, kSystemColorBase + static_cast<ColorRef>(n)), {left, top, 420, 240});
-        auto* caption = InFrame(new QLabel(QString::fromLatin1(cell.caption), ui_.Frame2));
-        caption->adjustSize();
-        const QString text = caption->text();
-        const bool lower = text == QLatin1String("Scrollbars") || text == QLatin1String("Window Text") ||
-                           text == QLatin1String("Button Shadow");
-        const QRect at = place.Pixels({left + 495, top + (lower ? 45 : 0), 0, 0});
-        caption->move(at.topLeft());
-        ui_.lblSys[label] = caption;
-    }
+    // Its frame, swatches and labels come later (BuildSystemPage): the page lies beneath the first one.
 
     // Format.
     ui_.Frame3 = place(MakeFrame(QStringLiteral("Формат"), this), {45, 3690, 6765, 690});
@@ -308,6 +291,34 @@ void Form1::BuildLayout() {
     ui_.cbCopy = place(MakeButton(this, QStringLiteral("&Скопировать")), {45, 5535, 1575, 420});
     ui_.cbExit = place(MakeButton(this, QStringLiteral("В&ыход")), {1710, 5535, 1575, 420});
     ui_.cbAbout = place(MakeButton(this, QStringLiteral("&О программе...")), {3375, 5535, 1575, 420});
+}
+
+void Form1::BuildSystemPage() {
+    const Placer place;
+    ui_.Frame2 = place(MakeFrame(QStringLiteral("Системные цвета"), ui_.picTb[1]), {0, -45, 6540, 3075});
+    for (std::size_t n = 0; n < std::size(kSystemGrid); ++n) {
+        const SystemCell& cell = kSystemGrid[n];
+        const int left = kGridColumns[cell.column - 1];
+        const int top = kGridRows[cell.row - 1];
+        const auto swatch = static_cast<std::size_t>(cell.swatch);
+        const auto label = static_cast<std::size_t>(cell.label);
+        ui_.Sys[swatch] =
+            place(MakeSwatch(ui_.Frame2, kSystemColorBase + static_cast<ColorRef>(n)), {left, top, 420, 240});
+        auto* caption = InFrame(new QLabel(QString::fromLatin1(cell.caption), ui_.Frame2));
+        caption->adjustSize();
+        const QString text = caption->text();
+        const bool lower = text == QLatin1String("Scrollbars") || text == QLatin1String("Window Text") ||
+                           text == QLatin1String("Button Shadow");
+        const QRect at = place.Pixels({left + 495, top + (lower ? 45 : 0), 0, 0});
+        caption->move(at.topLeft());
+        ui_.lblSys[label] = caption;
+    }
+
+    ConnectSystemPage();
+    // Made after the window was shown, the frame shows only when told; before, it shows with the window.
+    if (ui_.picTb[1]->isVisible()) {
+        ui_.Frame2->show();
+    }
 }
 
 } // namespace ambrel

@@ -21,7 +21,14 @@
 namespace ambrel::test {
 namespace {
 
-using WindowLayoutTest = FormTest;
+// Every control of both pages, the system-colour page asked for as the tab strip would.
+class WindowLayoutTest : public FormTest {
+protected:
+    void SetUp() override {
+        FormTest::SetUp();
+        form().EnsureSystemPage();
+    }
+};
 
 QRect InWindow(const QWidget* widget, const QWidget* window) {
     return {widget->mapTo(window, QPoint(0, 0)), widget->size()};

@@ -5,6 +5,7 @@
 #include "controls/CBox.h"
 #include "controls/PictureBox.h"
 #include "platform/Screen.h"
+#include "platform/SystemColors.h"
 #include "support/ExpectedVersion.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/FormFixture.h"
@@ -15,7 +16,11 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QWindow>
+#include <algorithm>
 #include <functional>
 #include <random>
 #include <string>
@@ -196,6 +201,40 @@ TEST_F(WindowStartupTest, SecondTabStartsOnTheSystemPageAndIsWrittenBack) {
     EXPECT_TRUE(seen == page || page->isAncestorOf(seen)) << seen->metaObject()->className();
     Exit();
     EXPECT_NE(Written().find("\nTab=2\n"), std::string::npos) << Written();
+}
+
+// The system-colour page is made once the first page has been painted, at once when it is the saved page, and
+// complete whenever its tab is chosen before that.
+TEST_F(WindowStartupTest, TheSystemPageComesAfterTheFirstPaintUnlessItIsWantedSooner) {
+    const auto complete = [](const Form1& form) {
+        const Form1::Controls& u = form.Ui();
+        return u.Frame2 != nullptr &&
+               std::ranges::none_of(u.Sys, [](const CBox* b) { return b == nullptr; }) &&
+               std::ranges::none_of(u.lblSys, [](const QLabel* l) { return l == nullptr; });
+    };
+    {
+        Form1 unseen(Path());
+        EXPECT_EQ(unseen.Ui().Frame2, nullptr);
+        unseen.SetProgramEnd([] {});
+        unseen.show();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return complete(unseen); }));
+        EXPECT_TRUE(unseen.Ui().Frame2->isVisible());
+    }
+    {
+        Form1 unseen(Path());
+        unseen.SetProgramEnd([] {});
+        unseen.Ui().Tb->SelectPosition(2);
+        ASSERT_TRUE(complete(unseen));
+        // Its swatches answer a press as soon as they are there.
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(unseen.Ui().Sys[1], &press);
+        EXPECT_EQ(unseen.State().CurrentColor, SystemColor(1).value());
+    }
+    Prepare("[View]\nTab=2\n");
+    Form1 saved(Path());
+    saved.SetProgramEnd([] {});
+    EXPECT_TRUE(complete(saved));
 }
 
 TEST_F(WindowStartupTest, FormatAndByteOrderComeThroughTheirClickHandlers) {
