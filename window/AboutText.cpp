@@ -1,5 +1,6 @@
 #include "window/AboutText.h"
 
+#include "resources/InstallPaths.h"
 #include "resources/Version.h"
 
 namespace ambrel {
@@ -17,7 +18,7 @@ QStringList AboutLines(int major, int minor) {
         QStringLiteral("Copyright (C) 2026 the Ambrel developers"),
         QStringLiteral("See readme.html for more information."),
         QString(kRuleLength, QLatin1Char('-')),
-        QStringLiteral("Home page: see the README of the Ambrel project"),
+        QStringLiteral("Ambrel user guide: %1").arg(QString::fromUtf8(install::kUserGuide)),
     };
 }
 

@@ -174,7 +174,8 @@ TAB_COLOURS = {".": WHITE, "B": BLACK, "r": (255, 0, 0), "g": (0, 255, 0), "b": 
 WHEEL_HUES = [(0.0, 0.0), (90.0, 90.0), (180.0, 210.0), (270.0, 300.0), (360.0, 360.0)]
 WHEEL_HUE_ENTRIES = 255  # palette entries 1..255 of the icon; entry 0 is black
 ICON_SIZES = (16, 32)
-PNG_SIZES = (16, 32, 48, 128)
+PNG_SIZES = (16, 32, 48, 64, 128, 256)
+SVG_WEDGES = 180  # 2 degrees each: finer than the eye tells apart at any icon size
 PIXELS_PER_METRE = 2834
 
 
@@ -447,6 +448,34 @@ def icon_png(size):
     return png_file(smooth_wheel_rgba(size))
 
 
+def wheel_svg():
+    """The wheel as a scalable icon: the geometry of the smoothed PNGs on a 256-unit canvas, the hue in wedges.
+
+    Each wedge is stroked in its own colour as well, so that anti-aliasing leaves no seams between them.
+    """
+    size = 256
+    centre, radius = size / 2.0, size / 2.0 - 1.0
+    inner = radius - size / 32.0
+    lines = [
+        '<?xml version="1.0" encoding="UTF-8"?>',
+        '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">' % ((size,) * 4),
+        '<title>Ambrel</title>',
+        '<circle cx="%g" cy="%g" r="%g" fill="#000000"/>' % (centre, centre, radius),
+    ]
+
+    def point(angle):
+        a = math.radians(angle)
+        return "%.3f,%.3f" % (centre + inner * math.sin(a), centre - inner * math.cos(a))
+
+    step = 360.0 / SVG_WEDGES
+    for i in range(SVG_WEDGES):
+        colour = "#%02x%02x%02x" % hue_rgb(wheel_hue((i + 0.5) * step))
+        lines.append('<path d="M%g,%g L%s A%g,%g 0 0 1 %s Z" fill="%s" stroke="%s" stroke-width="0.6"/>' % (
+            centre, centre, point(i * step), inner, inner, point((i + 1) * step), colour, colour))
+    lines.append("</svg>")
+    return ("\n".join(lines) + "\n").encode("ascii")
+
+
 
 
 def main():
@@ -466,6 +495,7 @@ def main():
         files["images/" + name] = gif_file(text, fill)
     for size in PNG_SIZES:
         files["icons/ambrel-%d.png" % size] = icon_png(size)
+    files["icons/ambrel.svg"] = wheel_svg()
     stale = []
     for name, data in sorted(files.items()):
         path = os.path.join(out, name)

@@ -131,4 +131,15 @@ TEST(Icon, PngsOfTheDesktopIconTheme) {
     }
 }
 
+// The larger sizes only go to the desktop's icon theme, so they are read from the source folder.
+TEST(Icon, LargerPngsOfTheDesktopIconTheme) {
+    for (const int size : {64, 256}) {
+        SCOPED_TRACE(size);
+        const QImage image(QStringLiteral(AMBREL_ICON_FOLDER "/ambrel-%1.png").arg(size));
+        ASSERT_EQ(image.size(), QSize(size, size));
+        EXPECT_TRUE(image.hasAlphaChannel());
+        expectColourWheel(image);
+    }
+}
+
 } // namespace

@@ -223,6 +223,9 @@ TEST_F(WindowCommandsTest, AboutShowsTheSixLines) {
     EXPECT_EQ(lines[0], QString::fromUtf8(kExpectedAboutFirstLine));
     EXPECT_EQ(lines[3], QStringLiteral("See readme.html for more information."));
     EXPECT_EQ(lines[4], QString(61, QLatin1Char('-')));
+    // Where the guide is installed under this build's install prefix.
+    EXPECT_EQ(lines[5], QStringLiteral("Ambrel user guide: %1/share/doc/ambrel/readme.html")
+                            .arg(QStringLiteral(AMBREL_TEST_INSTALL_PREFIX)));
     for (const int i : {1, 2, 5}) {
         EXPECT_TRUE(lines[i].contains(QStringLiteral("Ambrel"))) << lines[i].toStdString();
         EXPECT_FALSE(lines[i].contains(QStringLiteral("http"))) << lines[i].toStdString();
