@@ -19,4 +19,4 @@ page_options=$(awk '/^\.SH /{section=$2} section=="OPTIONS" && tag{print; tag=0}
 [ -n "$help_options" ] || fail "--help lists no options"
 [ "$help_options" = "$page_options" ] ||
     fail "options differ (< --help, > manual page):"$'\n'"$(diff <(echo "$help_options") <(echo "$page_options"))"
-echo "manual page: no warnings, options $(echo $help_options)"
+echo "manual page: no warnings, options: $(tr "\n" " " <<<"$help_options")"

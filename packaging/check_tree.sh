@@ -30,9 +30,9 @@ svg="$prefix/share/icons/hicolor/scalable/apps/$id.svg"
 if [ -x /usr/bin/convert ]; then
     at() { /usr/bin/convert -background none "$svg" -resize 64x64 -format "%[fx:int(255*p{$1,$2}.r)] %[fx:int(255*p{$1,$2}.g)] %[fx:int(255*p{$1,$2}.b)] %[fx:int(255*p{$1,$2}.a)]" info:; }
     read -r r g b a < <(at 32 16)
-    [ "$a" = 255 ] && [ "$r" -ge 200 ] && [ "$g" -le 60 ] && [ "$b" -le 60 ] || fail "scalable icon top is $r $g $b $a"
+    { [ "$a" = 255 ] && [ "$r" -ge 200 ] && [ "$g" -le 60 ] && [ "$b" -le 60 ]; } || fail "scalable icon top is $r $g $b $a"
     read -r r g b a < <(at 32 48)
-    [ "$a" = 255 ] && [ "$b" -ge 200 ] && [ "$r" -le 60 ] || fail "scalable icon bottom is $r $g $b $a"
+    { [ "$a" = 255 ] && [ "$b" -ge 200 ] && [ "$r" -le 60 ]; } || fail "scalable icon bottom is $r $g $b $a"
     read -r _ _ _ a < <(at 1 1)
     [ "$a" = 0 ] || fail "scalable icon corner is not transparent"
 fi

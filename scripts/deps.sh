@@ -1,8 +1,12 @@
-# Sourced by run.sh and test.sh: installs the Debian packages that are missing, nothing else.
+# Sourced by run.sh, test.sh and package.sh: installs the Debian packages that are missing, nothing else.
 
 AMBREL_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins fonts-liberation fonts-wine fonts-dejavu-core)
 AMBREL_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
   libx11-dev xvfb xauth xdotool xclip x11-utils imagemagick desktop-file-utils appstream)
+# The Debian package: dpkg-shlibdeps and dpkg-buildflags, file (CPack's test for programs), lintian, and man
+# for the manual page's check. The tests build and check the package too.
+AMBREL_PACKAGE_PACKAGES=(dpkg-dev file lintian man-db)
+AMBREL_TEST_PACKAGES+=("${AMBREL_PACKAGE_PACKAGES[@]}")
 # The program alone: the tests need GoogleTest and Xlib, which only the test packages bring.
 AMBREL_RUN_OPTIONS=(-DAMBREL_TESTS=OFF)
 

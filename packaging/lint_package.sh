@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# lintian on a package: every tag is shown, and an error or a warning fails.
+set -u
+deb=$1
+command -v lintian >/dev/null || { echo "lintian is missing"; exit 77; }
+report=$(lintian --display-info --pedantic --fail-on none "$deb" 2>&1)
+[ -n "$report" ] && echo "$report"
+if grep -qE '^[EW]: ' <<<"$report"; then
+    echo "FAIL: lintian reports errors or warnings on $(basename "$deb")" >&2
+    exit 1
+fi
+echo "lintian: no errors, no warnings on $(basename "$deb")"
