@@ -283,6 +283,11 @@ void CSkinButton::paintEvent(QPaintEvent* event) {
 void CSkinButton::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     ResizeSurface();
+    // A button given its size while hidden hears of it only when shown; faces already built at that size are
+    // what a rebuild would make again.
+    if (facesSize_ == size()) {
+        return;
+    }
     Redraw(true);
 }
 

@@ -169,6 +169,8 @@ private:
     Rect PressedFaceRect;
     ColorRef KeyColor = kInvalidColor;
     bool FacesPrepared = false;
+    // The size the faces were last built at; every property change rebuilds them at once.
+    QSize facesSize_;
     bool PropertiesRead = false;
     bool PropertiesInitialised = false;
 

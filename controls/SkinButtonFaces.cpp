@@ -83,6 +83,7 @@ void CSkinButton::BuildFaces() {
         return;
     }
     FacesPrepared = true;
+    facesSize_ = size();
     const bool pressedTextColorTaken = TakeSkinValues();
     CutFaces();
     // The pressed text colour counts as set through its property; marked once the faces are whole again.

@@ -164,8 +164,10 @@ QIcon TabIcon(const QString& resource) {
     return QIcon(pixmap);
 }
 
-CSkinButton* MakeButton(QWidget* parent, const QString& caption) {
-    auto* button = new CSkinButton(parent);
+// Placed before its saved properties are read, so that the faces are built once, at their final size.
+CSkinButton* MakeButton(QWidget* parent, const QString& caption, const Placer& place,
+                        const TwipsRect& twips) {
+    auto* button = place(new CSkinButton(parent), twips);
     PropertyBag bag;
     bag.Set(QStringLiteral("buttoncaption"), caption);
     bag.Set(QStringLiteral("textcolor"), 657930);
@@ -279,7 +281,7 @@ void Form1::BuildLayout() {
     ui_.picColor = place(MakePicture(ui_.Frame4, kWhite), {75, 225, 1620, 735});
     ui_.picColor->SetUserScale(2, 1);
     ui_.cbSelect =
-        place(InFrame(MakeButton(ui_.Frame4, QStringLiteral("&Выбрать..."))), {75, 1035, 1620, 420});
+        InFrame(MakeButton(ui_.Frame4, QStringLiteral("&Выбрать..."), place, {75, 1035, 1620, 420}));
 
     // Gradient bar.
     ui_.picGradClr[0] = place(MakePicture(this, kRed), {90, 5115, 345, 270});
@@ -288,9 +290,9 @@ void Form1::BuildLayout() {
     ui_.CLine2[0] = place(MakeLine(this), {45, 5445, 4875, 30});
 
     // Commands.
-    ui_.cbCopy = place(MakeButton(this, QStringLiteral("&Скопировать")), {45, 5535, 1575, 420});
-    ui_.cbExit = place(MakeButton(this, QStringLiteral("В&ыход")), {1710, 5535, 1575, 420});
-    ui_.cbAbout = place(MakeButton(this, QStringLiteral("&О программе...")), {3375, 5535, 1575, 420});
+    ui_.cbCopy = MakeButton(this, QStringLiteral("&Скопировать"), place, {45, 5535, 1575, 420});
+    ui_.cbExit = MakeButton(this, QStringLiteral("В&ыход"), place, {1710, 5535, 1575, 420});
+    ui_.cbAbout = MakeButton(this, QStringLiteral("&О программе..."), place, {3375, 5535, 1575, 420});
 }
 
 void Form1::BuildSystemPage() {

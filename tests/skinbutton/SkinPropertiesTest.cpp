@@ -82,6 +82,25 @@ TEST(Properties, RedrawRebuildsAsTheStartSays) {
     EXPECT_GT(saved->SkinAccessCount(), count);
 }
 
+// Sized while hidden and then read, a button builds its faces once: being shown delivers no new size. A real
+// change of size rebuilds them.
+TEST(Properties, FacesAreBuiltOnceAtTheSizeGivenBeforeShowing) {
+    QWidget window;
+    window.resize(200, 60);
+    auto* button = new CSkinButton(&window);
+    button->setGeometry(4, 4, 105, 28);
+    button->ReadProperties(MainWindowButtonBag(QStringLiteral("В&ыход")));
+    const std::uint64_t built = button->SkinAccessCount();
+    const Surface faces = button->Image();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(button->SkinAccessCount(), built);
+    EXPECT_EQ(button->Image().Image(), faces.Image());
+    button->resize(120, 28);
+    EXPECT_GT(button->SkinAccessCount(), built);
+    EXPECT_EQ(button->Image().Width(), 120);
+}
+
 struct WriteCase {
     const char* name;
     std::function<void(CSkinButton&)> write;
