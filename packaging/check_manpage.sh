@@ -18,5 +18,5 @@ page_options=$(awk '/^\.SH /{section=$2} section=="OPTIONS" && tag{print; tag=0}
     sed 's/\\-/-/g' | grep -oE -- '--?[A-Za-z0-9][A-Za-z0-9-]*' | sort -u)
 [ -n "$help_options" ] || fail "--help lists no options"
 [ "$help_options" = "$page_options" ] ||
-    fail "options differ (< --help, > manual page):"$'\n'"$(diff <(echo "$help_options") <(echo "$page_options"))"
+    fail "options differ (< --help, > manual page; list each option of --help in packaging/ostrel.1.in):"$'\n'"$(diff <(echo "$help_options") <(echo "$page_options"))"
 echo "manual page: no warnings, options: $(tr "\n" " " <<<"$help_options")"

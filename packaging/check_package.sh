@@ -37,7 +37,7 @@ expected=$(
 )
 contents=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }' | sort)
 [ "$contents" = "$expected" ] ||
-    fail "contents differ (< expected, > package):"$'\n'"$(diff <(echo "$expected") <(echo "$contents"))"
+    fail "contents differ (< expected, > package; a new installed file goes into the list in packaging/check_package.sh):"$'\n'"$(diff <(echo "$expected") <(echo "$contents"))"
 
 work=$(mktemp -d)
 XVFB_PID=""
