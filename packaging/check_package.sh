@@ -46,6 +46,7 @@ cleanup() {
     [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null
     [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
     wait 2>/dev/null
+    chmod -R u+w "$work" 2>/dev/null
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -79,14 +80,16 @@ if [ "$(id -u)" = 0 ]; then
     # A person, not root: root may write everywhere, also to usr/bin.
     chmod 755 "$work"
     home=$work/home
-    mkdir -p "$home"
-    chown 65534:65534 "$home"
+    mkdir -p "$home/runtime"
+    chmod 700 "$home/runtime"
+    chown -R 65534:65534 "$home"
     as_user() { setpriv --reuid=65534 --regid=65534 --clear-groups env HOME="$home" "$@"; }
 else
     cp -a "$tree" "$root"
     chmod a-w "$root/usr/bin"
     home=$work/home
-    mkdir -p "$home"
+    mkdir -p "$home/runtime"
+    chmod 700 "$home/runtime"
     as_user() { env HOME="$home" "$@"; }
 fi
 
@@ -104,7 +107,8 @@ DISPLAY=":$(head -n 1 "$work/display")"
 export DISPLAY
 config=$home/.config
 # shellcheck disable=SC2086
-as_user env PATH="$root/usr/bin:$PATH" XDG_CONFIG_HOME="$config" QT_QPA_PLATFORM=xcb $exec_line \
+as_user env PATH="$root/usr/bin:$PATH" XDG_CONFIG_HOME="$config" XDG_RUNTIME_DIR="$home/runtime" QT_QPA_PLATFORM=xcb \
+    $exec_line \
     >"$work/app.log" 2>&1 &
 APP_PID=$!
 wid=""

@@ -28,7 +28,12 @@ svg="$prefix/share/icons/hicolor/scalable/apps/$id.svg"
 [ -s "$svg" ] || fail "scalable icon missing"
 # Drawn at 64 pixels, the scalable icon is the wheel: red at the top, azure at the bottom, transparent corners.
 if [ -x /usr/bin/convert ]; then
-    at() { /usr/bin/convert -background none "$svg" -resize 64x64 -format "%[fx:int(255*p{$1,$2}.r)] %[fx:int(255*p{$1,$2}.g)] %[fx:int(255*p{$1,$2}.b)] %[fx:int(255*p{$1,$2}.a)]" info:; }
+    # ImageMagick's own renderer, with its temporary files in a folder of ours.
+    magick=$(mktemp -d)
+    trap 'rm -rf "$magick"' EXIT
+    MAGICK_TEMPORARY_PATH=$magick /usr/bin/convert -background none "msvg:$svg" -resize 64x64 "$magick/icon.png" ||
+        fail "the scalable icon does not render"
+    at() { /usr/bin/convert "$magick/icon.png" -format "%[fx:int(255*p{$1,$2}.r)] %[fx:int(255*p{$1,$2}.g)] %[fx:int(255*p{$1,$2}.b)] %[fx:int(255*p{$1,$2}.a)]" info:; }
     read -r r g b a < <(at 32 16)
     { [ "$a" = 255 ] && [ "$r" -ge 200 ] && [ "$g" -le 60 ] && [ "$b" -le 60 ]; } || fail "scalable icon top is $r $g $b $a"
     read -r r g b a < <(at 32 48)
