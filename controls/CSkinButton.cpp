@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QPainter>
 #include <QResizeEvent>
-#include <QShortcut>
 #include <limits>
 #include <utility>
 
@@ -62,8 +61,9 @@ CSkinButton::CSkinButton(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     font_ = AmbientFont(parent);
-    accessKeys_ = new QShortcut(this);
-    connect(accessKeys_, &QShortcut::activated, this, &CSkinButton::OnAccessKey);
+    if (QCoreApplication* app = QCoreApplication::instance()) {
+        app->installEventFilter(this);
+    }
     ResizeSurface();
 }
 

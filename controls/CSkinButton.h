@@ -14,8 +14,6 @@
 #include <functional>
 #include <optional>
 
-class QShortcut;
-
 namespace ambrel {
 
 // The result of a property write that the host can refuse.
@@ -111,6 +109,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    // Access keys answer anywhere in the button's window: key presses are watched for the whole application.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildFaces();
@@ -183,7 +183,8 @@ private:
     std::optional<Rect> HitRegion;
     bool leftPressed_ = false;
     QString accessKeyText_;
-    QShortcut* accessKeys_ = nullptr;
+    // The control's access keys, as last set from AccessKeyText.
+    QString accessKeys_;
 
     bool designMode_ = false;
     SkinLoader skinLoader_;

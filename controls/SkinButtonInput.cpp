@@ -1,11 +1,10 @@
 // Mouse, keyboard and access keys of a CSkinButton.
+#include "controls/AccessKeys.h"
 #include "controls/CSkinButton.h"
 #include "controls/MouseArgs.h"
 
 #include <QKeyEvent>
-#include <QKeySequence>
 #include <QMouseEvent>
-#include <QShortcut>
 #include <cmath>
 
 namespace ambrel {
@@ -31,6 +30,8 @@ int KeyCode(const QKeyEvent& event) {
 
 void CSkinButton::mousePressEvent(QMouseEvent* event) {
     ShowFace(false);
+    // Tracking starts from the face the press shows, so a first move straight out shows the normal face.
+    PressedShown = true;
     const QPointF at = event->position();
     emit MouseDown(ButtonCode(event->button()), ShiftCode(event->modifiers()), static_cast<float>(at.x()),
                    static_cast<float>(at.y()));
@@ -108,16 +109,20 @@ void CSkinButton::UpdateAccessKeys() {
     ApplyAccessKeys();
 }
 
-// Alt with the key in either case; the key code of an event may carry either case of a letter.
 void CSkinButton::ApplyAccessKeys() {
-    QList<QKeySequence> keys;
-    for (const QChar ch : std::as_const(accessKeyText_)) {
-        const QKeySequence key(QKeyCombination(Qt::AltModifier, static_cast<Qt::Key>(ch.unicode())));
-        if (!keys.contains(key)) {
-            keys.append(key);
+    accessKeys_ = accessKeyText_;
+}
+
+bool CSkinButton::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && isVisible() && isEnabled()) {
+        const auto* target = qobject_cast<QWidget*>(watched);
+        if (target != nullptr && target->window() == window() &&
+            IsAccessKeyPress(*static_cast<QKeyEvent*>(event), accessKeys_)) {
+            OnAccessKey();
+            return true;
         }
     }
-    accessKeys_->setKeys(keys);
+    return QWidget::eventFilter(watched, event);
 }
 
 void CSkinButton::OnAccessKey() {

@@ -2,7 +2,7 @@
 
 AMBREL_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins fonts-liberation fonts-wine fonts-dejavu-core)
 AMBREL_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
-  libx11-dev xvfb xauth xdotool xclip x11-utils imagemagick desktop-file-utils appstream)
+  libx11-dev xvfb xauth xdotool xclip x11-utils x11-xkb-utils imagemagick desktop-file-utils appstream)
 # The Debian package: dpkg-shlibdeps and dpkg-buildflags, file (CPack's test for programs), lintian, and man
 # for the manual page's check. The tests build and check the package too.
 AMBREL_PACKAGE_PACKAGES=(dpkg-dev file lintian man-db)

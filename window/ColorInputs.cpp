@@ -2,6 +2,7 @@
 #include "controls/MouseArgs.h"
 #include "controls/PictureBox.h"
 #include "platform/Screen.h"
+#include "platform/SingleByteText.h"
 #include "platform/SystemColors.h"
 #include "window/ControlText.h"
 #include "window/Form1.h"
@@ -31,7 +32,7 @@ std::int32_t SaturatedRound(double value) {
 namespace {
 
 std::int32_t ReadBox(const QLineEdit& box) {
-    return SaturatedRound(ReadNumber(box.text().toStdString()));
+    return SaturatedRound(ReadNumber(SingleByteText(box.text())));
 }
 
 std::uint8_t ReadChannelBox(const QLineEdit& box) {
@@ -211,7 +212,7 @@ void Form1::optHex_Click(int Index) {
 
 void Form1::txtMain_KeyUp(int, int) {
     const std::int32_t value =
-        ParseColorText(ui_.txtMain->text().toStdString(), static_cast<FormatMode>(state_.FormatMode),
+        ParseColorText(SingleByteText(ui_.txtMain->text()), static_cast<FormatMode>(state_.FormatMode),
                        static_cast<ByteOrder>(state_.ByteOrder));
     // A colour that cannot be translated is ignored here.
     SetColor(static_cast<ColorRef>(value), false, true);

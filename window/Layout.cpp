@@ -1,6 +1,7 @@
 #include "controls/CBox.h"
 #include "controls/CLine.h"
 #include "controls/CSkinButton.h"
+#include "controls/LongTextLineEdit.h"
 #include "controls/PictureBox.h"
 #include "platform/Fonts.h"
 #include "platform/PropertyBag.h"
@@ -14,6 +15,7 @@
 
 #include <QApplication>
 #include <QBitmap>
+#include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -253,15 +255,24 @@ void Form1::BuildLayout() {
     };
     constexpr FormatButton formats[] = {
         {0, "Dec", 0}, {1, "Hex", 765}, {2, "Oct", 1530}, {4, "Bin", 2295}, {3, "RGB", 3060}};
+    // Each array is one group of its own. Without a group Qt would group option buttons by their parent,
+    // and the frame's search for its own buttons reaches into the format buttons' container: the checked
+    // format would then keep the byte-order pair from clearing each other, and the arrow keys would walk from
+    // one array into the other.
+    auto* formatGroup = new QButtonGroup(this);
     for (const FormatButton& format : formats) {
         ui_.optDecHex[format.index] = place(
             new QRadioButton(QString::fromLatin1(format.caption), ui_.Picture1), {format.left, 0, 690, 240});
         ui_.optDecHex[format.index]->setFont(WindowFont());
+        formatGroup->addButton(ui_.optDecHex[format.index]);
     }
     ui_.optHex[0] =
         place(InFrame(new QRadioButton(QStringLiteral("RRGGBB"), ui_.Frame3)), {5715, 135, 960, 240});
     ui_.optHex[1] =
         place(InFrame(new QRadioButton(QStringLiteral("BBGGRR"), ui_.Frame3)), {5715, 405, 960, 240});
+    auto* byteOrderGroup = new QButtonGroup(this);
+    byteOrderGroup->addButton(ui_.optHex[0]);
+    byteOrderGroup->addButton(ui_.optHex[1]);
     ui_.optHex[0]->setChecked(true);
     ui_.optHex[0]->setEnabled(false);
     ui_.optHex[1]->setEnabled(false);
@@ -272,9 +283,9 @@ void Form1::BuildLayout() {
     ui_.lblRGB->setFont(FixedFont());
     ui_.lblRGB->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ui_.txtMain =
-        place(new QLineEdit(QStringLiteral("RGB(000,000,000)"), ui_.Frame5), {1980, 180, 2850, 360});
+        place(new LongTextLineEdit(QStringLiteral("RGB(000,000,000)"), ui_.Frame5), {1980, 180, 2850, 360});
+    // No length limit: the readers are linear, and the box stays quick with a pasted text of megabytes.
     ui_.txtMain->setFont(FixedFont());
-    ui_.txtMain->setMaxLength(32767);
 
     // Colour preview and the colour dialog's button.
     ui_.Frame4 = place(MakeFrame(QStringLiteral("Цвет/Заливка"), this), {5040, 4410, 1770, 1545});

@@ -3,6 +3,9 @@
 #include "window/Form1.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QSlider>
 #include <QTest>
 #include <benchmark/benchmark.h>
@@ -69,6 +72,46 @@ void SliderNotificationPainted(benchmark::State& state) {
     }
 }
 BENCHMARK(SliderNotificationPainted);
+
+// Ten megabytes in the result box: the paste itself (read in Bin, the box painted) and then one key released
+// in the box, which reads the whole text again.
+constexpr qsizetype kLongText = 10 * 1024 * 1024;
+
+QLineEdit& LongTextBox() {
+    ambrel::Form1& form = Window();
+    QTest::mouseClick(form.Ui().optDecHex[4], Qt::LeftButton, {}, QPoint(8, 8));
+    QLineEdit* box = form.Ui().txtMain;
+    box->setFocus();
+    return *box;
+}
+
+void PasteTenMegabytes(benchmark::State& state) {
+    QLineEdit& box = LongTextBox();
+    QGuiApplication::clipboard()->setText(QString(kLongText - 1, QLatin1Char('0')) + QLatin1Char('1'));
+    for (auto _ : state) {
+        QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+    }
+    box.setText(QString());
+    QCoreApplication::processEvents();
+}
+BENCHMARK(PasteTenMegabytes)->Unit(benchmark::kMillisecond);
+
+void KeyInTenMegabytes(benchmark::State& state) {
+    QLineEdit& box = LongTextBox();
+    box.setText(QString(kLongText - 1, QLatin1Char('0')) + QLatin1Char('1'));
+    QCoreApplication::processEvents();
+    bool left = true;
+    for (auto _ : state) {
+        QTest::keyClick(&box, left ? Qt::Key_Left : Qt::Key_Right);
+        QCoreApplication::processEvents();
+        left = !left;
+    }
+    box.setText(QString());
+    QCoreApplication::processEvents();
+}
+BENCHMARK(KeyInTenMegabytes)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

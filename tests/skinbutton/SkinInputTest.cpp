@@ -78,6 +78,22 @@ TEST_F(Host, PressDragOutDragBackRelease) {
     }
 }
 
+// The press shows the pressed face, so the very first move, straight out of the button, shows the normal one.
+TEST_F(Host, PressThenStraightOut) {
+    QSignalSpy click(button, &CSkinButton::Click);
+    QTest::mousePress(Win(), Qt::LeftButton, {}, At(50, 14));
+    ASSERT_TRUE(ShowsPressed(*button));
+    QTest::mouseMove(Win(), At(140, 15));
+    EXPECT_TRUE(ShowsNormal(*button));
+    QTest::mouseMove(Win(), At(50, 14));
+    EXPECT_TRUE(ShowsPressed(*button));
+    QTest::mouseMove(Win(), At(50, -10));
+    EXPECT_TRUE(ShowsNormal(*button));
+    QTest::mouseRelease(Win(), Qt::LeftButton, {}, At(50, -10));
+    EXPECT_TRUE(ShowsNormal(*button));
+    EXPECT_EQ(click.count(), 0);
+}
+
 TEST_F(Host, ShiftStateReachesTheEvents) {
     QSignalSpy down(button, &CSkinButton::MouseDown);
     QTest::mousePress(Win(), Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier, At(30, 10));
@@ -253,7 +269,8 @@ TEST(AccessKeys, KeptByAnEmptyCaptionAndWhileADefaultKeyIsSet) {
     EXPECT_EQ(button.AccessKeyText(), QStringLiteral("сС"));
 }
 
-// The main window's four buttons: Alt with the Cyrillic letter in either case clicks its button only.
+// The main window's four buttons: Alt with the Cyrillic letter in either case, Shift held or not, clicks its
+// button only.
 TEST(AccessKeys, AltWithCyrillicLetterInEitherCase) {
     QWidget window;
     window.resize(400, 80);
@@ -276,10 +293,22 @@ TEST(AccessKeys, AltWithCyrillicLetterInEitherCase) {
         std::array<int, 4> clicks;
     };
     const std::array presses{
-        Press{u'ы', Qt::AltModifier, {0, 0, 1, 0}}, Press{u'Ы', Qt::AltModifier, {0, 0, 2, 0}},
-        Press{u'в', Qt::AltModifier, {1, 0, 2, 0}}, Press{u'С', Qt::AltModifier, {1, 1, 2, 0}},
-        Press{u'о', Qt::AltModifier, {1, 1, 2, 1}}, Press{u'ы', Qt::NoModifier, {1, 1, 2, 1}},
+        Press{u'ы', Qt::AltModifier, {0, 0, 1, 0}},
+        Press{u'Ы', Qt::AltModifier, {0, 0, 2, 0}},
+        Press{u'в', Qt::AltModifier, {1, 0, 2, 0}},
+        Press{u'С', Qt::AltModifier, {1, 1, 2, 0}},
+        Press{u'о', Qt::AltModifier, {1, 1, 2, 1}},
+        Press{u'ы', Qt::NoModifier, {1, 1, 2, 1}},
         Press{u'х', Qt::AltModifier, {1, 1, 2, 1}},
+        // With Shift, or with Caps Lock (which gives the other case of the letter and no modifier of its
+        // own), or both.
+        Press{u'Ы', Qt::AltModifier | Qt::ShiftModifier, {1, 1, 3, 1}},
+        Press{u'с', Qt::AltModifier | Qt::ShiftModifier, {1, 2, 3, 1}},
+        Press{u'В', Qt::AltModifier | Qt::ShiftModifier | Qt::KeypadModifier, {2, 2, 3, 1}},
+        // Ctrl or Meta make another shortcut of it.
+        Press{u'ы', Qt::AltModifier | Qt::ControlModifier, {2, 2, 3, 1}},
+        Press{u'ы', Qt::AltModifier | Qt::MetaModifier, {2, 2, 3, 1}},
+        Press{u'Ы', Qt::ShiftModifier, {2, 2, 3, 1}},
     };
     for (const Press& p : presses) {
         SCOPED_TRACE(QString(QChar(p.letter)).toStdString());
@@ -295,7 +324,7 @@ TEST(AccessKeys, AltWithCyrillicLetterInEitherCase) {
     buttons[2]->Enabled(false);
     QTest::sendKeyEvent(QTest::Click, &window, static_cast<Qt::Key>(u'Ы'), QStringLiteral("Ы"),
                         Qt::AltModifier);
-    EXPECT_EQ(spies[2]->count(), 2);
+    EXPECT_EQ(spies[2]->count(), 3);
 }
 
 TEST(Disabled, SavedDisabledTakesNoInput) {

@@ -2,11 +2,13 @@
 // result box, each driven by key and mouse events.
 #include "colour/ColorText.h"
 #include "controls/CBox.h"
+#include "controls/CSkinButton.h"
 #include "controls/PictureBox.h"
 #include "platform/SystemColors.h"
 #include "tests/support/FormFixture.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -280,6 +282,63 @@ TEST_F(WindowInputsTest, TypingInEveryFormat) {
         EXPECT_EQ(ui().lblRGB->text(), QStringLiteral("RGB(255,128,0)="));
         EXPECT_EQ(state().GradientEnds[0], 33023u);
     }
+}
+
+// Pastes the text over everything in the box with Ctrl+V, as a user would.
+void PasteInto(QLineEdit* box, const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    box->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+}
+
+TEST_F(WindowInputsTest, ResultBoxCountsCharactersNotBytes) {
+    struct Case {
+        std::size_t format;
+        std::size_t order;
+        const char16_t* pasted;
+        ColorRef colour;
+    };
+    // A letter that is no digit counts 0 at its own place; one outside the single-byte code page (a Chinese
+    // character, an emoji of two UTF-16 units) is one such letter as well.
+    const Case cases[] = {
+        {4, 0, u"1Ж1", 5},
+        {4, 0, u"1\u4E2D1", 5},
+        {4, 0, u"1\U0001F600\U0001F6001", 9},
+        {1, 0, u"FЖ80", Rgb(15, 8, 0)},
+        {1, 0, u"ЖЖ80FF", Rgb(128, 255, 0)},
+    };
+    for (const Case& c : cases) {
+        const QString pasted = QString::fromUtf16(c.pasted);
+        SCOPED_TRACE(pasted.toStdString());
+        Choose(ui().optDecHex[c.format]);
+        if (c.format == 1) {
+            Choose(ui().optHex[c.order]);
+        }
+        PasteInto(ui().txtMain, pasted);
+        ASSERT_EQ(ui().txtMain->text(), pasted);
+        EXPECT_EQ(state().CurrentColor, c.colour);
+    }
+}
+
+TEST_F(WindowInputsTest, ResultBoxHasNoLengthLimit) {
+    // 40 000 binary digits of the number 1, then a Hex text whose colour stands after its 40 000 spaces.
+    Choose(ui().optDecHex[4]);
+    const QString ones = QString(39'999, QLatin1Char('0')) + QLatin1Char('1');
+    PasteInto(ui().txtMain, ones);
+    EXPECT_EQ(ui().txtMain->text().size(), ones.size());
+    EXPECT_EQ(state().CurrentColor, 1u);
+    QTest::mouseClick(ui().cbCopy, Qt::LeftButton, {}, ui().cbCopy->rect().center());
+    const QString copied = QGuiApplication::clipboard()->text();
+    EXPECT_EQ(copied.size(), ones.size());
+    EXPECT_TRUE(copied == ones);
+
+    Choose(ui().optDecHex[1]);
+    Choose(ui().optHex[0]);
+    const QString spaced = QString(40'000, QLatin1Char(' ')) + QStringLiteral("FF8000");
+    PasteInto(ui().txtMain, spaced);
+    EXPECT_EQ(ui().txtMain->text().size(), spaced.size());
+    EXPECT_EQ(state().CurrentColor, 33023u);
 }
 
 TEST_F(WindowInputsTest, EmptyResultBoxLoadsBlackInEveryFormat) {

@@ -1,0 +1,42 @@
+#include "controls/AccessKeys.h"
+
+#include <QKeyEvent>
+
+namespace ambrel {
+
+namespace {
+
+bool SameLetter(QChar a, QChar b) {
+    return a.toCaseFolded() == b.toCaseFolded();
+}
+
+bool AnyKeyIs(QStringView keys, QChar typed) {
+    for (const QChar key : keys) {
+        if (SameLetter(key, typed)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+bool IsAccessKeyPress(const QKeyEvent& event, QStringView keys) {
+    if (event.type() != QEvent::KeyPress || keys.isEmpty()) {
+        return false;
+    }
+    const Qt::KeyboardModifiers held = event.modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
+    if (held != Qt::AltModifier && held != (Qt::AltModifier | Qt::ShiftModifier)) {
+        return false;
+    }
+    // The text carries the letter as typed; the key code carries it where the platform gives no text with
+    // Alt.
+    const QString text = event.text();
+    if (text.size() == 1 && AnyKeyIs(keys, text.front())) {
+        return true;
+    }
+    const int key = event.key();
+    return key > 0 && key <= 0xFFFF && AnyKeyIs(keys, QChar(static_cast<char16_t>(key)));
+}
+
+} // namespace ambrel
