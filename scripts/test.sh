@@ -13,14 +13,18 @@ cmake -S . -B build/sanitize -G Ninja -DAMBREL_SANITIZE=ON -DAMBREL_TESTS=ON -DA
 cmake --build build/sanitize --target drawing_fuzz_test
 ctest --test-dir build/sanitize --no-tests=error --output-on-failure -R '^drawing_fuzz_test$'
 
-# The colour core's fuzz target, for a bounded run, where clang can build it.
+# The colour core's fuzz targets, for a bounded run each, where clang can build them: the result box's
+# formats (seeds in fuzz/seeds) and the web notations (fuzz/web-seeds).
 if command -v clang++ >/dev/null; then
     cmake -S . -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DAMBREL_FUZZ_ONLY=ON -DAMBREL_WERROR=ON >/dev/null
     cmake --build build/fuzz
-    if [ -x build/fuzz/fuzz/colour_text_fuzz ]; then
-        mkdir -p build/fuzz/corpus
-        build/fuzz/fuzz/colour_text_fuzz -max_total_time=20 -timeout=5 -rss_limit_mb=2048 \
-            build/fuzz/corpus fuzz/seeds
-    fi
+    for target_seeds_corpus in colour_text_fuzz:seeds:corpus web_colour_fuzz:web-seeds:web-corpus; do
+        IFS=: read -r target seeds corpus <<<"$target_seeds_corpus"
+        if [ -x "build/fuzz/fuzz/$target" ]; then
+            mkdir -p "build/fuzz/$corpus"
+            "build/fuzz/fuzz/$target" -max_total_time=20 -timeout=5 -rss_limit_mb=2048 \
+                "build/fuzz/$corpus" "fuzz/$seeds"
+        fi
+    done
 fi
 echo "All tests passed."
