@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 
 namespace ambrel {
 
@@ -141,23 +142,31 @@ private:
 
     void ResizeSurface();
 
-    // Properties.
-    bool defaultCancel_ = false;
-    bool defaultOK_ = false;
+    // The property table, in the order the properties are saved.
+    struct Property;
+    static std::span<const Property> Properties();
+    void ApplyDefaults();
+    // Tells the host that the property kept in that field has a new value, by the property's name.
+    template <typename T> void MarkChanged(T CSkinButton::*field);
+
+    // Properties. Their saved names, defaults and read order are in the property table
+    // (SkinButtonProperties.cpp); the constructor gives each its default from there.
+    bool defaultCancel_{};
+    bool defaultOK_{};
     QString buttonCaption_;
-    ColorRef textColor_ = 0x80000012;
-    std::int16_t pressedOffsetX_ = 1;
-    std::int16_t pressedOffsetY_ = 1;
-    ColorRef backColor_ = 0x8000000F;
+    ColorRef textColor_{};
+    std::int16_t pressedOffsetX_{};
+    std::int16_t pressedOffsetY_{};
+    ColorRef backColor_{};
     QFont font_;
-    std::int32_t cellSize_ = 6;
-    bool extractPressedOffset_ = true;
-    bool extractTextColor_ = true;
-    bool extractCellSize_ = true;
-    bool enabled_ = true;
-    std::int16_t resId_ = 101;
-    bool extractPrTxtClr_ = true;
-    ColorRef textColorPressed_ = 0;
+    std::int32_t cellSize_{};
+    bool extractPressedOffset_{};
+    bool extractTextColor_{};
+    bool extractCellSize_{};
+    bool enabled_{};
+    std::int16_t resId_{};
+    bool extractPrTxtClr_{};
+    ColorRef textColorPressed_{};
 
     // Skin and faces.
     clsMemDC SkinDC;

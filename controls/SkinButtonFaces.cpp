@@ -88,7 +88,7 @@ void CSkinButton::BuildFaces() {
     CutFaces();
     // The pressed text colour counts as set through its property; marked once the faces are whole again.
     if (pressedTextColorTaken) {
-        emit PropertyChanged(QStringLiteral("TextColorPressed"));
+        MarkChanged(&CSkinButton::textColorPressed_);
     }
 }
 

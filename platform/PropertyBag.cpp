@@ -42,6 +42,14 @@ bool PropertyBag::Contains(const QString& name) const {
                        [&](const auto& entry) { return SameName(entry.first, name); });
 }
 
+QStringList PropertyBag::Names() const {
+    QStringList names;
+    for (const auto& entry : entries_) {
+        names << entry.first;
+    }
+    return names;
+}
+
 std::optional<ColorRef> ColorFromProperty(const QVariant& value) {
     bool ok = false;
     const qlonglong number = value.toLongLong(&ok);

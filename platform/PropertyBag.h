@@ -3,6 +3,7 @@
 #include "colour/ColorValue.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <optional>
 #include <utility>
@@ -22,6 +23,8 @@ public:
 
     [[nodiscard]] bool Contains(const QString& name) const;
     [[nodiscard]] std::size_t Count() const { return entries_.size(); }
+    // The stored names, in the order they were first stored.
+    [[nodiscard]] QStringList Names() const;
 
 private:
     std::vector<std::pair<QString, QVariant>> entries_;

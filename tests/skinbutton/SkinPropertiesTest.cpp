@@ -338,6 +338,11 @@ TEST(SavedProperties, EveryPropertyRoundTrips) {
     PropertyBag saved;
     button->WriteProperties(saved);
     EXPECT_EQ(saved.Count(), 15u);
+    // Written in the saved layout's order; DefaultOK keeps its default and is left out.
+    EXPECT_EQ(saved.Names(),
+              QStringList({"DefaultCancel", "ButtonCaption", "TextColor", "PressedOffsetX", "PressedOffsetY",
+                           "BackColor", "Font", "CellSize", "ExtractPressedOffset", "ExtractTextColor",
+                           "ExtractCellSize", "Enabled", "ResId", "ExtractPrTxtClr", "TextColorPressed"}));
     const auto again = MakeButton(saved, {105, 28});
     EXPECT_EQ(again->PressedOffsetY(), 2);
     EXPECT_EQ(again->Font(), button->Font());
