@@ -1,15 +1,23 @@
 #include "app/CommandLine.h"
 #include "app/Identity.h"
+#include "colour/ColorArguments.h"
 #include "platform/Resources.h"
 #include "window/Form1.h"
 
 #include <QApplication>
 #include <array>
 #include <cstdio>
+#include <optional>
+#include <string>
 
 int main(int argc, char* argv[]) {
     ambrel::SetApplicationIdentity();
     const ambrel::CommandLineRequest request = ambrel::ParseCommandLine(ambrel::ArgumentsOf(argc, argv));
+    if (request.action == ambrel::CommandLineAction::Fail) {
+        // Before any window: a value that does not read never starts the program.
+        std::fputs(request.text.toLocal8Bit().constData(), stderr);
+        return 1;
+    }
     if (request.action != ambrel::CommandLineAction::Run) {
         std::fputs(request.text.toLocal8Bit().constData(), stdout);
         return 0;
@@ -23,6 +31,16 @@ int main(int argc, char* argv[]) {
     QApplication app(qtArgumentCount, qtArguments.data());
     QApplication::setWindowIcon(ambrel::ApplicationIcon());
     ambrel::Form1 window;
+    if (request.startColor) {
+        // Start-up has run as always; the colour then comes in as any chosen colour does.
+        window.SetColor(*request.startColor, true, true);
+    }
     window.show();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    if (!request.printFormat.isEmpty()) {
+        const std::optional<std::string> text =
+            ambrel::PrintColor(window.State().CurrentColor, request.printFormat.toStdString());
+        std::printf("%s\n", text.value_or("").c_str());
+    }
+    return status;
 }

@@ -65,8 +65,9 @@ e2e_close_box() {
     "$E2E_CLOSE_WINDOW" "$E2E_WID"
 }
 
+# The program's standard output goes to the file E2E_APP_STDOUT names, when set.
 e2e_launch() {
-    QT_QPA_PLATFORM=xcb "$E2E_WORK/app/ostrel" "$@" &
+    QT_QPA_PLATFORM=xcb "$E2E_WORK/app/ostrel" "$@" >"${E2E_APP_STDOUT:-/dev/stdout}" &
     E2E_APP_PID=$!
     local deadline=$((SECONDS + 20))
     E2E_WID=""

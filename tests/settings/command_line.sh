@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# The built program answers --version and --help on a terminal without any display, and exits 0.
+# The built program answers --version and --help on a terminal without any display, and exits 0. A --color or
+# --print value that does not read ends it with status 1 and one line on standard error, before any display
+# is looked for.
 set -u
 program=$1
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -13,4 +15,25 @@ help=$(run --help) || fail "--help exited with $?"
 [ "$(head -n 1 <<<"$help")" = "Usage: $(basename "$program") [options]" ] || fail "usage line: $(head -n 1 <<<"$help")"
 grep -q -- "-v, --version" <<<"$help" || fail "--help does not list --version"
 [ "$(run --no-such-option --help)" = "$help" ] || fail "an unknown option changed --help"
+grep -q -- "--color <VALUE>" <<<"$help" || fail "--help does not list --color"
+grep -q -- "--print <FORMAT>" <<<"$help" || fail "--help does not list --print"
+
+# $1 the option the message must name, then the arguments.
+refused() {
+    local option=$1 out err status=0
+    shift
+    out=$(run "$@" 2>"$work/err") || status=$?
+    err=$(cat "$work/err")
+    [ "$status" = 1 ] || fail "$* exited with $status"
+    [ -z "$out" ] || fail "$* printed '$out' on standard output"
+    [ "$(wc -l <"$work/err")" = 1 ] || fail "$* wrote '$err' on standard error, not one line"
+    grep -q -- "^ostrel: $option" <<<"$err" || fail "$* does not name $option: '$err'"
+}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+refused --color --color nope
+refused --color --color "rgb(1, 2)"
+refused --color --color 16777216
+refused --print --print cmyk
+refused --print --color red --print ""
 echo "command line: ok"
