@@ -34,8 +34,12 @@ void CBox::BackColor(ColorRef New_BackColor) {
     if (!TranslateDesktopColor(New_BackColor)) {
         return;
     }
-    backColor_ = New_BackColor;
-    DrawBox();
+    // The same colour again leaves the swatch as it is drawn: a system colour that changed meanwhile was
+    // redrawn when the palette changed.
+    if (New_BackColor != backColor_) {
+        backColor_ = New_BackColor;
+        DrawBox();
+    }
     emit PropertyChanged(QStringLiteral("BackColor"));
 }
 

@@ -109,6 +109,28 @@ TEST_F(CBoxTest, UntranslatableBackColorIsRefused) {
     EXPECT_TRUE(PixelsAre(box_->Image(), kW, kH, SunkenBox(0x000000FF)));
 }
 
+// Writing the colour it already has reports the change again but draws and paints nothing.
+TEST_F(CBoxTest, SameBackColorIsReportedWithoutARedraw) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host_));
+    box_->BackColor(0x00102030);
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            paints += event->type() == QEvent::Paint ? 1 : 0;
+            return false;
+        }
+    } counter;
+    box_->installEventFilter(&counter);
+    QSignalSpy changed(box_, &CBox::PropertyChanged);
+    box_->BackColor(0x00102030);
+    EXPECT_EQ(counter.paints, 0);
+    box_->BackColor(0x00302010);
+    EXPECT_EQ(counter.paints, 1);
+    ASSERT_EQ(changed.count(), 2);
+    EXPECT_EQ(changed[0][0].toString(), QStringLiteral("BackColor"));
+    EXPECT_TRUE(PixelsAre(box_->Image(), kW, kH, SunkenBox(0x00302010)));
+}
+
 TEST_F(CBoxTest, ResizeRedraws) {
     box_->BackColor(0x00102030);
     box_->resize(7, 5);
