@@ -1,5 +1,7 @@
 #include "window/FrameBox.h"
 
+#include <QEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace ambrel {
@@ -15,12 +17,41 @@ FrameBox::FrameBox(const QString& caption, QWidget* parent) : QGroupBox(caption,
     setAutoFillBackground(true);
 }
 
-void FrameBox::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    const QFontMetrics metrics(font());
-    const int lineY = metrics.height() / 2;
+const FrameBox::Measure& FrameBox::Measured() {
+    if (!measured_ || measure_.caption != title()) {
+        const QFontMetrics metrics(font());
+        measure_.caption = title();
+        measure_.lineY = metrics.height() / 2;
+        measure_.captionBox =
+            measure_.caption.isEmpty()
+                ? QRect()
+                : QRect(kCaptionLeft, 0, metrics.horizontalAdvance(measure_.caption) + 2 * kCaptionPadding,
+                        metrics.height());
+        measured_ = true;
+    }
+    return measure_;
+}
+
+void FrameBox::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) {
+        measured_ = false;
+    }
+    QGroupBox::changeEvent(event);
+}
+
+void FrameBox::paintEvent(QPaintEvent* event) {
+    const Measure& measure = Measured();
+    const int lineY = measure.lineY;
     const int right = width() - 1;
     const int bottom = height() - 1;
+    // Most repaints are of the background under a control inside: the lines two pixels in from every edge
+    // and the caption are all this paints over the background Qt has filled.
+    const QRect insideTheLines(2, lineY + 2, width() - 4, height() - lineY - 4);
+    if (insideTheLines.contains(event->rect()) && !measure.captionBox.intersects(event->rect())) {
+        return;
+    }
+
+    QPainter painter(this);
     // Etched: a shadow line with a highlight line one pixel below and to the right of it.
     painter.setPen(palette().color(QPalette::Dark));
     painter.drawRect(0, lineY, right - 1, bottom - lineY - 1);
@@ -30,15 +61,14 @@ void FrameBox::paintEvent(QPaintEvent*) {
     painter.drawLine(0, bottom, right, bottom);
     painter.drawLine(right, lineY, right, bottom);
 
-    if (title().isEmpty()) {
+    if (measure.captionBox.isNull()) {
         return;
     }
-    const int textWidth = metrics.horizontalAdvance(title());
-    const QRect caption(kCaptionLeft, 0, textWidth + 2 * kCaptionPadding, metrics.height());
-    painter.fillRect(caption, palette().color(QPalette::Window));
+    painter.fillRect(measure.captionBox, palette().color(QPalette::Window));
     painter.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-    painter.drawText(caption.adjusted(kCaptionPadding, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, title());
+    painter.drawText(measure.captionBox.adjusted(kCaptionPadding, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                     measure.caption);
 }
 
 } // namespace ambrel

@@ -15,6 +15,19 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    // The caption's box and the top line's height, measured once for a caption in a font.
+    struct Measure {
+        QString caption;
+        int lineY = 0;
+        QRect captionBox;
+    };
+    const Measure& Measured();
+
+    Measure measure_;
+    bool measured_ = false;
 };
 
 } // namespace ambrel
