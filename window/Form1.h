@@ -4,6 +4,7 @@
 #include "platform/Pointer.h"
 #include "platform/SettingsLocation.h"
 #include "window/FormState.h"
+#include "window/RightAlignedCaption.h"
 
 #include <QWidget>
 #include <array>
@@ -172,6 +173,8 @@ private:
     // Commands, tab pages and system colours (Commands.cpp)
     ColorChooserFunction colorChooser_;
     bool systemPageQueued_ = false;
+    // Refresh cycle (Refresh.cpp): lblRGB's caption.
+    RightAlignedCaption rgbCaption_;
 };
 
 } // namespace ambrel

@@ -20,17 +20,6 @@ constexpr ColorRef kFocusBackground = 0xEEEEEE;
 constexpr int kGradientSteps = 256;
 constexpr double kStepDivisor = 255.0;
 
-// A label sized to its caption keeps its right edge, so the text stays against the box beside it.
-void SetRightAlignedCaption(QLabel& label, const QString& caption) {
-    if (label.text() == caption) {
-        return;
-    }
-    const QRect old = label.geometry();
-    label.setText(caption);
-    const int width = label.sizeHint().width();
-    label.setGeometry(old.left() + old.width() - width, old.top(), width, old.height());
-}
-
 std::size_t At(std::int16_t index) {
     return static_cast<std::size_t>(index);
 }
@@ -74,7 +63,7 @@ void Form1::UpdateColor(bool UpdateText, bool RepaintGradient) {
     DrawEdge(s.GradientHDC, s.EdgeRect, BDR_SUNKENOUTER, BF_RECT);
     ui_.picGrad->Refresh();
 
-    SetRightAlignedCaption(
+    rgbCaption_.Set(
         *ui_.lblRGB,
         QStringLiteral("RGB(%1,%2,%3)=").arg(s.Channels[0]).arg(s.Channels[1]).arg(s.Channels[2]));
 
