@@ -66,6 +66,21 @@ bool LineTo(DcHandle dc, std::int32_t x, std::int32_t y) {
     QImage& image = target->Image();
     uchar* const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
+    if (minor == 0) {
+        // A straight line, as each gradient column is: one pixel after the other, no sideways offsets.
+        if (minorStart < 0 || minorStart >= minorSize || first >= last) {
+            return true;
+        }
+        const std::int64_t along = majorStart + majorStep * first;
+        const std::int64_t px = alongX ? along : minorStart;
+        const std::int64_t py = alongX ? minorStart : along;
+        const qsizetype step = alongX ? majorStep * static_cast<qsizetype>(sizeof(QRgb)) : majorStep * stride;
+        qsizetype offset = py * stride + px * static_cast<qsizetype>(sizeof(QRgb));
+        for (std::int64_t i = first; i < last; ++i, offset += step) {
+            *reinterpret_cast<QRgb*>(bits + offset) = pixel;
+        }
+        return true;
+    }
     for (std::int64_t i = first; i < last; ++i) {
         const std::int64_t along = majorStart + majorStep * i;
         const std::int64_t side =
