@@ -50,6 +50,16 @@ CommandLineRequest Failure(const QStringList& arguments, const QString& message)
             {}};
 }
 
+// The name and version, then every field of the version's string table, one a line.
+QString VersionText() {
+    QString text = QStringLiteral("%1 %2\n").arg(QLatin1String(version::kProductName),
+                                                 QLatin1String(version::kVersionText));
+    for (const version::VersionField& field : version::kStringTable) {
+        text += QStringLiteral("%1: %2\n").arg(QLatin1String(field.key), QLatin1String(field.value));
+    }
+    return text;
+}
+
 } // namespace
 
 CommandLineRequest ParseCommandLine(const QStringList& arguments) {
@@ -86,11 +96,7 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments) {
         return {CommandLineAction::ShowHelp, HelpText(parser, arguments), std::nullopt, {}};
     }
     if (parser.isSet(version)) {
-        return {CommandLineAction::ShowVersion,
-                QStringLiteral("%1 %2\n").arg(QLatin1String(version::kProductName),
-                                              QLatin1String(version::kVersionText)),
-                std::nullopt,
-                {}};
+        return {CommandLineAction::ShowVersion, VersionText(), std::nullopt, {}};
     }
     CommandLineRequest request;
     if (parser.isSet(color)) {

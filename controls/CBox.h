@@ -12,6 +12,10 @@ namespace ambrel {
 // Colour swatch: a fill of BackColor inside a 3-D edge chosen by Frame. Reports every press with itself.
 class CBox : public QWidget {
     Q_OBJECT
+    // For a form designer: the property and its description (see platform/PropertyDescription.h).
+    Q_PROPERTY(uint BackColor READ BackColor WRITE BackColor)
+    Q_CLASSINFO("BackColor.Description",
+                "Returns/sets the background color used to display text and graphics in an object.")
 
 public:
     explicit CBox(QWidget* parent = nullptr);

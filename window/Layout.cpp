@@ -158,12 +158,22 @@ QLabel* MakeImage(QWidget* parent, const QString& resource) {
     return image;
 }
 
+// The images of the tab strip's image list.
+constexpr QSize kTabImageSize(24, 16);
+
+// The image at its own size, and enlarged two to four times pixel by pixel for screens of those pixel
+// densities: asked for any of them, the icon hands out an exact copy instead of smoothing one.
 QIcon TabIcon(const QString& resource) {
     QPixmap pixmap = QPixmap::fromImage(ReadBuiltInImage(resource, "bmp"));
-    if (!pixmap.isNull()) {
-        pixmap.setMask(pixmap.createMaskFromColor(Qt::white));
+    QIcon icon;
+    if (pixmap.isNull()) {
+        return icon;
     }
-    return QIcon(pixmap);
+    pixmap.setMask(pixmap.createMaskFromColor(Qt::white));
+    for (int scale = 1; scale <= 4; ++scale) {
+        icon.addPixmap(pixmap.scaled(pixmap.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    }
+    return icon;
 }
 
 // Placed before its saved properties are read, so that the faces are built once, at their final size.
@@ -198,6 +208,9 @@ void Form1::BuildLayout() {
 
     // The strip comes first so that the pages, its later siblings, lie above it.
     ui_.Tb = place(new TabStrip(this), {45, 90, 6765, 3570});
+    // Before the tabs, which the strip sizes as they come: Qt's small icon size would shrink the images to 16
+    // pixels wide.
+    ui_.Tb->Bar()->setIconSize(kTabImageSize);
     ui_.Tb->AddTab(TabIcon(QStringLiteral(":/images/tab-select.bmp")), QStringLiteral("Выбрать"));
     ui_.Tb->AddTab(TabIcon(QStringLiteral(":/images/tab-system.bmp")), QStringLiteral("Система"));
     ui_.Tb->Bar()->setTabData(0, QStringLiteral("select"));

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QScreen>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -88,14 +89,19 @@ TEST(Resources, BuiltInImagesReadWithTheirFormatNamed) {
     EXPECT_TRUE(ReadBuiltInImage(QStringLiteral(":/images/missing.gif"), "gif").isNull());
 }
 
-TEST(Resources, ApplicationIconInEverySize) {
+// The window's icon is the icon file's two images and nothing else: no larger size of the desktop theme.
+TEST(Resources, ApplicationIconIsTheIconFilesTwoImages) {
     const QIcon icon = ApplicationIcon();
     ASSERT_FALSE(icon.isNull());
-    const QList<QSize> sizes = icon.availableSizes();
-    for (const int size : {16, 32, 48, 128}) {
-        SCOPED_TRACE(size);
-        EXPECT_TRUE(sizes.contains(QSize(size, size)));
-        EXPECT_EQ(icon.pixmap(QSize(size, size)).size(), QSize(size, size));
+    EXPECT_EQ(icon.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}}));
+    QImageReader file(QStringLiteral(":/icons/ambrel.ico"));
+    ASSERT_EQ(file.imageCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(file.jumpToImage(i));
+        const QImage expected = file.read().convertToFormat(QImage::Format_ARGB32);
+        SCOPED_TRACE(expected.width());
+        const QImage shown = icon.pixmap(expected.size()).toImage().convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(shown, expected);
     }
 }
 

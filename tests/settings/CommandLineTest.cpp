@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <optional>
+#include <string>
 
 namespace ambrel {
 namespace {
@@ -45,10 +46,19 @@ TEST(CommandLineTest, HelpAndVersionAnswerAndOtherArgumentsAreIgnored) {
     }
 }
 
+// The name and version first, then the whole string table of the version data.
 TEST(CommandLineTest, VersionText) {
     const CommandLineRequest request =
         ParseCommandLine({QStringLiteral("ostrel"), QStringLiteral("--version")});
-    EXPECT_EQ(request.text, QString::fromUtf8(test::kExpectedVersionLine) + QLatin1Char('\n'));
+    EXPECT_EQ(request.text.toStdString(), std::string(test::kExpectedVersionLine) +
+                                              "\n"
+                                              "Comments: Ambrel\n"
+                                              "FileVersion: 1.02.0021\n"
+                                              "ProductVersion: 1.02.0021\n"
+                                              "InternalName: Ostrel\n"
+                                              "OriginalFilename: Ostrel.exe\n"
+                                              "CompanyName: The Ambrel developers\n"
+                                              "ProductName: Ambrel\n");
 }
 
 TEST(CommandLineTest, HelpNamesTheProgramAndItsOptions) {

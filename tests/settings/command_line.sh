@@ -8,7 +8,13 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 run() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" "$@"; }
 
 version=$(run --version) || fail "--version exited with $?"
-[ "$version" = "${AMBREL_EXPECTED_VERSION_LINE:?}" ] || fail "--version printed '$version'"
+[ "$(head -n 1 <<<"$version")" = "${AMBREL_EXPECTED_VERSION_LINE:?}" ] || fail "--version printed '$version'"
+# The version's string table follows, field by field.
+for field in "Comments: Ambrel" "FileVersion: 1.02.0021" "ProductVersion: 1.02.0021" "InternalName: Ostrel" \
+    "OriginalFilename: Ostrel.exe" "CompanyName: The Ambrel developers" "ProductName: Ambrel"; do
+    grep -qxF "$field" <<<"$version" || fail "--version does not list '$field'"
+done
+[ "$(wc -l <<<"$version")" = 8 ] || fail "--version printed $(wc -l <<<"$version") lines, expected 8"
 [ "$(run -v)" = "$version" ] || fail "-v differs from --version"
 
 help=$(run --help) || fail "--help exited with $?"

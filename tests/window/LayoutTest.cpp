@@ -14,6 +14,7 @@
 #include <QTabBar>
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -171,6 +172,56 @@ TEST_F(WindowLayoutTest, CaptionsFontsAndSettings) {
     EXPECT_EQ(u.slX->pageStep(), 5);
     EXPECT_EQ(u.slX->tickInterval(), 10);
     EXPECT_EQ(u.txtClr[0]->maxLength(), 3);
+}
+
+// Where the image's non-white pixels (white is see-through) stand exactly in the picture, searched inside
+// the area; nullopt when they stand nowhere.
+std::optional<QPoint> FindImage(const QImage& picture, const QImage& image, const QRect& area) {
+    for (int top = area.top(); top + image.height() <= area.bottom() + 1; ++top) {
+        for (int left = area.left(); left + image.width() <= area.right() + 1; ++left) {
+            bool all = true;
+            for (int y = 0; y < image.height() && all; ++y) {
+                for (int x = 0; x < image.width() && all; ++x) {
+                    const QRgb wanted = image.pixel(x, y);
+                    all = wanted == 0xFFFFFFFFu || picture.pixel(left + x, top + y) == wanted;
+                }
+            }
+            if (all) {
+                return QPoint(left, top);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// Each tab shows its 24 x 16 image pixel for pixel; at twice the pixel density each pixel becomes a 2 x 2
+// block, unsmoothed.
+TEST_F(WindowLayoutTest, TabImagesAtTheirOwnSize) {
+    QTabBar* bar = ui().Tb->Bar();
+    const QImage shown = bar->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const char* files[] = {":/images/tab-select.bmp", ":/images/tab-system.bmp"};
+    for (int tab = 0; tab < 2; ++tab) {
+        SCOPED_TRACE(files[tab]);
+        const QImage image = QImage(QString::fromLatin1(files[tab])).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(image.size(), QSize(24, 16));
+        EXPECT_EQ(bar->iconSize(), QSize(24, 16));
+        EXPECT_TRUE(FindImage(shown, image, bar->tabRect(tab)).has_value());
+
+        const QImage doubled =
+            bar->tabIcon(tab).pixmap(QSize(24, 16), 2.0).toImage().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(doubled.size(), QSize(48, 32));
+        for (int y = 0; y < doubled.height(); ++y) {
+            for (int x = 0; x < doubled.width(); ++x) {
+                const QRgb source = image.pixel(x / 2, y / 2);
+                const QRgb got = doubled.pixel(x, y);
+                if (source == 0xFFFFFFFFu) {
+                    EXPECT_EQ(qAlpha(got), 0) << x << "," << y;
+                } else {
+                    EXPECT_EQ(got, source) << x << "," << y;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(WindowLayoutTest, OnlyThePageOnTopIsSeen) {
