@@ -1,28 +1,34 @@
 #pragma once
 
-#include <QString>
+#include "platform/FilePath.h"
+#include "platform/IniLayout.h"
+
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace ambrel {
 
-// The initialisation-file layout: "[section]" header lines, then "key=value" lines. Sections and keys match
-// without regard to (ASCII) case; the first occurrence of a key wins. Texts are bytes, passed through as they
-// are.
+// Settings files in the initialisation-file layout (IniLayout.h), on byte paths.
 
 // The value of key in section, with the blanks around it removed; the default when the file, the section or
 // the key is missing. Like a C buffer of bufferSize characters, at most bufferSize - 1 of them come back (0
 // or 1 gives ""). The file is read line by line and left open no longer than the call.
 std::string ReadProfileString(std::string_view section, std::string_view key, std::string_view defaultValue,
-                              std::size_t bufferSize, const QString& path);
+                              std::size_t bufferSize, const FilePath& path);
 
-// Sets key in section to value: in place when the key exists, else at the end of its section, else in a new
-// section at the end of the file (a missing file, and a missing folder, are created). Every other line is
-// kept byte for byte, and so are the file's line endings. The file is replaced atomically: on false it is as
-// it was. Names and values that could break the layout (line breaks, NUL, "]" in a section, "=" in a key, a
-// key that reads as a header or a comment, blanks at either end of a name) are refused with false.
+// Sets every entry's key in its section, with the same bytes as setting them one after the other: in place
+// when the key exists, else at the end of its section, else in a new section at the end of the file (a
+// missing file, and a missing folder, are created). Every other line is kept byte for byte, and so are the
+// file's line breaks. Reading the file and replacing it happen under a lock beside it ("<name>.lock"), so
+// that processes writing at the same moment each leave a whole file, one after the other; the file is
+// replaced atomically, once every byte has reached the disk, and on false it is as it was. Entries that could
+// break the layout (IsSafeEntry) or that name one key twice are refused with false.
+bool WriteProfileStrings(std::span<const ProfileEntry> entries, const FilePath& path);
+
+// One key, as WriteProfileStrings.
 bool WriteProfileString(std::string_view section, std::string_view key, std::string_view value,
-                        const QString& path);
+                        const FilePath& path);
 
 } // namespace ambrel

@@ -1,17 +1,23 @@
 #pragma once
 
-#include <QString>
+#include "platform/FilePath.h"
 
 namespace ambrel {
 
 // "Ostrel.ini" in folder, with one "/" between them also when the folder is the root.
-QString SettingsPathInFolder(const QString& folder);
+FilePath SettingsPathInFolder(const FilePath& folder);
 
 // The settings file beside the executable; for a copy installed in a folder the user cannot write (and that
 // holds no settings file of its own), the one in configDir instead.
-QString ChooseSettingsPath(const QString& exeDir, const QString& configDir);
+FilePath ChooseSettingsPath(const FilePath& exeDir, const FilePath& configDir);
 
-// The settings file of this run: ChooseSettingsPath for the executable's folder and $XDG_CONFIG_HOME/Ambrel.
-QString SettingsFilePath();
+// The folder of the running executable, as the system names it (/proc/self/exe), whatever bytes it holds.
+FilePath ExecutableFolder();
+
+// $XDG_CONFIG_HOME/Ambrel, or ~/.config/Ambrel when that is not set, as bytes.
+FilePath ConfigFolder();
+
+// The settings file of this run: ChooseSettingsPath for ExecutableFolder() and ConfigFolder().
+FilePath SettingsFilePath();
 
 } // namespace ambrel

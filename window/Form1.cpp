@@ -6,7 +6,7 @@
 
 namespace ambrel {
 
-Form1::Form1(QString iniPath, QWidget* parent) : QWidget(parent) {
+Form1::Form1(FilePath iniPath, QWidget* parent) : QWidget(parent) {
     state_.IniPath = std::move(iniPath);
     RegisterWindowFonts();
     {

@@ -75,7 +75,7 @@ public:
     };
 
     // iniPath: the settings file that start-up reads and shut-down writes.
-    explicit Form1(QString iniPath = SettingsFilePath(), QWidget* parent = nullptr);
+    explicit Form1(FilePath iniPath = SettingsFilePath(), QWidget* parent = nullptr);
     ~Form1() override;
     Form1(const Form1&) = delete;
     Form1& operator=(const Form1&) = delete;

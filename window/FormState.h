@@ -2,6 +2,7 @@
 
 #include "colour/ColorValue.h"
 #include "controls/clsMemDC.h"
+#include "platform/FilePath.h"
 #include "platform/Rect.h"
 #include "platform/Surface.h"
 
@@ -30,7 +31,7 @@ struct FormState {
     std::uint8_t ByteOrder = 0;
     // 0 Dec, 1 Hex, 2 Oct, 3 RGB, 4 Bin.
     std::uint8_t FormatMode = 0;
-    QString IniPath;
+    FilePath IniPath;
     Rect EdgeRect;
     clsMemDC MarkerDC;
     clsMemDC GradientCopy;

@@ -84,7 +84,7 @@ SettingValue ParseSetting(SettingKey key, std::string_view text) {
     return ApplySettingPolicy(key, ReadNumber(text));
 }
 
-SettingValue ReadSetting(SettingKey key, const QString& path) {
+SettingValue ReadSetting(SettingKey key, const FilePath& path) {
     const SettingEntry& entry = EntryOf(key);
     return ParseSetting(
         key, ReadProfileString(entry.section, entry.name, entry.defaultText, entry.bufferSize, path));
@@ -108,9 +108,21 @@ std::string FormatSettingValue(SettingKey key, std::int64_t value) {
     return std::to_string(std::clamp(value, low, high));
 }
 
-bool WriteSetting(SettingKey key, std::int64_t value, const QString& path) {
+bool WriteSetting(SettingKey key, std::int64_t value, const FilePath& path) {
     const SettingEntry& entry = EntryOf(key);
     return WriteProfileString(entry.section, entry.name, FormatSettingValue(key, value), path);
+}
+
+bool WriteSettings(const SettingValues& values, const FilePath& path) {
+    std::array<std::string, kSettingCount> texts;
+    std::array<ProfileEntry, kSettingCount> entries;
+    for (std::size_t i = 0; i < kSettingCount; ++i) {
+        const SettingKey key = kShutdownWriteOrder[i];
+        const SettingEntry& entry = EntryOf(key);
+        texts[i] = FormatSettingValue(key, values[static_cast<std::size_t>(key)]);
+        entries[i] = {entry.section, entry.name, texts[i]};
+    }
+    return WriteProfileStrings(entries, path);
 }
 
 } // namespace ambrel

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QString>
+#include "platform/FilePath.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -82,13 +83,20 @@ SettingValue ApplySettingPolicy(SettingKey key, double number);
 // Text as the reader returns it (already cut to the key's buffer) to the value start-up applies.
 SettingValue ParseSetting(SettingKey key, std::string_view text);
 // Reads one key from the file at path: default, buffer cut, number reader and range policy.
-SettingValue ReadSetting(SettingKey key, const QString& path);
+SettingValue ReadSetting(SettingKey key, const FilePath& path);
 
 // The written form: plain decimal, "-" before a negative value, no "+", no blanks, no leading zeros; a value
 // beyond the key's written type is written as the nearest value that type holds.
 std::string FormatSettingValue(SettingKey key, std::int64_t value);
 // Writes one key into the file at path; false when the file could not be replaced (the old one is then
 // whole).
-bool WriteSetting(SettingKey key, std::int64_t value, const QString& path);
+bool WriteSetting(SettingKey key, std::int64_t value, const FilePath& path);
+
+// A value for every key, indexed by SettingKey.
+using SettingValues = std::array<std::int64_t, kSettingCount>;
+// All twelve keys in the shut-down order, as one replacement of the file: the same bytes as twelve
+// WriteSetting calls, under the file's lock (WriteProfileStrings). False when the file could not be replaced
+// (the old one is then whole).
+bool WriteSettings(const SettingValues& values, const FilePath& path);
 
 } // namespace ambrel

@@ -22,7 +22,7 @@ using enum SettingKey;
 constexpr std::array<SettingKey, 3> kChannelKeys = {Color0, Color1, Color2};
 constexpr std::array<SettingKey, 2> kGradientKeys = {Gradient0, Gradient1};
 
-std::int32_t Read(SettingKey key, const QString& path) {
+std::int32_t Read(SettingKey key, const FilePath& path) {
     return ReadSetting(key, path).whole;
 }
 
@@ -118,10 +118,12 @@ void Form1::ShutDown() {
     }
     shutDown_ = true;
     const ShutdownValues values{state_, ui_.Tb->SelectedPosition(), pos()};
-    // A write that fails leaves the old file whole; the exit goes ahead all the same.
+    SettingValues written{};
     for (const SettingKey key : kShutdownWriteOrder) {
-        WriteSetting(key, values.Of(key), state_.IniPath);
+        written[static_cast<std::size_t>(key)] = values.Of(key);
     }
+    // A write that fails leaves the old file whole; the exit goes ahead all the same.
+    WriteSettings(written, state_.IniPath);
     if (programEnd_) {
         programEnd_();
     } else {

@@ -1,4 +1,5 @@
-// The cost of the settings file at exit (twelve whole-file replacements) and at start-up (twelve reads).
+// The cost of the settings file at exit (the shut-down write: twelve keys in one replacement; for comparison,
+// twelve single writes, each a replacement of its own) and at start-up (twelve reads).
 #include "window/SettingsKeys.h"
 
 #include <QFile>
@@ -24,7 +25,7 @@ void TwelveWritesIntoNoFile(benchmark::State& state) {
         WriteAll(path);
     }
 }
-BENCHMARK(TwelveWritesIntoNoFile)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TwelveWritesIntoNoFile)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void TwelveWritesIntoTheFile(benchmark::State& state) {
     const QTemporaryDir dir;
@@ -34,7 +35,33 @@ void TwelveWritesIntoTheFile(benchmark::State& state) {
         WriteAll(path);
     }
 }
-BENCHMARK(TwelveWritesIntoTheFile)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TwelveWritesIntoTheFile)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+ambrel::SettingValues Values() {
+    ambrel::SettingValues values{};
+    values.fill(200);
+    return values;
+}
+
+void ShutDownWriteIntoNoFile(benchmark::State& state) {
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Ostrel.ini"));
+    for (auto _ : state) {
+        QFile::remove(path);
+        ambrel::WriteSettings(Values(), path);
+    }
+}
+BENCHMARK(ShutDownWriteIntoNoFile)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void ShutDownWriteIntoTheFile(benchmark::State& state) {
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Ostrel.ini"));
+    WriteAll(path);
+    for (auto _ : state) {
+        ambrel::WriteSettings(Values(), path);
+    }
+}
+BENCHMARK(ShutDownWriteIntoTheFile)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void TwelveReads(benchmark::State& state) {
     const QTemporaryDir dir;

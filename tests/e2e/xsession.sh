@@ -65,9 +65,10 @@ e2e_close_box() {
     "$E2E_CLOSE_WINDOW" "$E2E_WID"
 }
 
-# The program's standard output goes to the file E2E_APP_STDOUT names, when set.
+# The program's standard output goes to the file E2E_APP_STDOUT names, when set; it runs under a command of
+# its own (prlimit, say) when E2E_WRAPPER is set (an array).
 e2e_launch() {
-    QT_QPA_PLATFORM=xcb "$E2E_WORK/app/ostrel" "$@" >"${E2E_APP_STDOUT:-/dev/stdout}" &
+    QT_QPA_PLATFORM=xcb ${E2E_WRAPPER[@]+"${E2E_WRAPPER[@]}"} "$E2E_WORK/app/ostrel" "$@" >"${E2E_APP_STDOUT:-/dev/stdout}" &
     E2E_APP_PID=$!
     local deadline=$((SECONDS + 20))
     E2E_WID=""

@@ -2,7 +2,9 @@
 
 #include "tests/support/FileBytes.h"
 
+#include <QDir>
 #include <QFileDevice>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <csignal>
 #include <gtest/gtest.h>
@@ -217,22 +219,123 @@ TEST_F(IniFileTest, RefusesTextThatWouldAddLines) {
 }
 
 TEST_F(IniFileTest, FullDiskLeavesTheOldFileWhole) {
-    // A file larger than the process may write stands for a disk that fills up during the write.
-    const std::string before = "[Color]\nColor0=1\n" + std::string(64 * 1024, ';') + "\n";
-    ASSERT_TRUE(WriteBytes(Path(), before));
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = saved;
-    limited.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    const bool written = WriteProfileString("Color", "Color0", "9", Path());
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
+    // A file-size limit stands for a disk that fills up during the write: a write past it fails with EFBIG.
+    // Small files fail only when the written bytes are flushed; large ones while they are copied.
+    struct FullDiskCase {
+        const char* name;
+        std::string before;
+        rlim_t limit;
+    };
+    const FullDiskCase cases[] = {
+        {"small file, nothing fits", "[Color]\nColor0=1\n", 0},
+        {"small file, half fits", "[Color]\nColor0=1\nColor1=2\n[View]\nTab=1\n", 12},
+        {"large file", "[Color]\nColor0=1\n" + std::string(64 * 1024, ';') + "\n", 4096},
+    };
+    for (const FullDiskCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(WriteBytes(Path(), c.before));
+        rlimit saved{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = saved;
+        limited.rlim_cur = c.limit;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+        const bool written = WriteProfileString("Color", "Color0", "9", Path());
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previousHandler);
 
-    EXPECT_FALSE(written);
-    EXPECT_EQ(ReadBytes(Path()), before);
+        EXPECT_FALSE(written);
+        EXPECT_EQ(ReadBytes(Path()), c.before);
+        EXPECT_EQ(FolderEntries(dir_.path()), QStringList{QStringLiteral("Ostrel.ini")});
+    }
+}
+
+TEST_F(IniFileTest, WorkFileOfAKilledWriteIsNeverReadAndGoesWithTheNextWrite) {
+    ASSERT_TRUE(WriteBytes(Path(), "[Color]\nColor0=1\n"));
+    ASSERT_TRUE(WriteBytes(Path(QStringLiteral("Ostrel.ini.tmp")), "[Color]\nColor0=2\nColor1="));
+    EXPECT_EQ(ReadProfileString("Color", "Color0", "0", 4, Path()), "1");
+    ASSERT_TRUE(WriteProfileString("Color", "Color1", "3", Path()));
+    EXPECT_EQ(ReadBytes(Path()), "[Color]\nColor0=1\nColor1=3\n");
     EXPECT_EQ(FolderEntries(dir_.path()), QStringList{QStringLiteral("Ostrel.ini")});
+}
+
+TEST_F(IniFileTest, LinkedFileStaysALink) {
+    ASSERT_TRUE(QDir().mkdir(dir_.filePath(QStringLiteral("real"))));
+    const QString real = dir_.filePath(QStringLiteral("real/settings.ini"));
+    ASSERT_TRUE(WriteBytes(real, "[Color]\nColor0=1\n"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("real/settings.ini"), Path()));
+    ASSERT_TRUE(WriteProfileString("Color", "Color0", "5", Path()));
+    EXPECT_TRUE(QFileInfo(Path()).isSymLink());
+    EXPECT_EQ(ReadBytes(real), "[Color]\nColor0=5\n");
+}
+
+TEST_F(IniFileTest, ManyKeysAtOnceGiveTheBytesOfWritingThemOneByOne) {
+    const ProfileEntry keys[] = {
+        {"Color", "Color0", "1"},   {"Color", "Color1", "22"}, {"View", "Tab", "2"},
+        {"Color", "Gradient0", ""}, {"View", "RGB Mode", "0"}, {"Other", "X", "y"},
+    };
+    // Files where one write changes where the next one goes: no final break, a lone CR, no breaks at all,
+    // sections missing, repeated or empty, keys in a later section of the same name.
+    std::vector<std::string> files = {
+        "<missing>",
+        "",
+        "[Color]",
+        "[Color]\r",
+        "[View]\r\nTab=1",
+        "[View]\nTab=1\r",
+        "[Color]\nColor0=7\r",
+        "[Color]\r\nColor1=7\r",
+        "[Color]\n\n[View]\n\n\n",
+        "[View]\nTab=1\n[Color]\nColor1=5\n  ",
+        "[Color]\n[View]\n[color]\nColor0=3\n[VIEW]\nrgb mode=1",
+        "\xEF\xBB\xBF[Color]\r\nColor0=1\r\n; note",
+        "junk\r",
+        "Color0=1\n[Other]",
+    };
+    // And short files made of pieces that matter to the layout, from a fixed seed.
+    const char* pieces[] = {"[Color]", "[View]", "[other]", "Color0=5", "Tab=1", "x",  "",
+                            " ",       ";c",     "\r",      "\n",       "\r\n",  "\n", "\n"};
+    unsigned seed = 12345;
+    const auto next = [&seed](unsigned n) {
+        seed = seed * 1103515245U + 12345U;
+        return (seed >> 16) % n;
+    };
+    for (int i = 0; i < 3000; ++i) {
+        std::string file;
+        for (unsigned n = next(9); n > 0; --n) {
+            file += pieces[next(std::size(pieces))];
+        }
+        files.push_back(file);
+    }
+    for (const std::string& before : files) {
+        SCOPED_TRACE(::testing::PrintToString(before));
+        std::string oneByOne = before == "<missing>" ? "" : before;
+        for (const ProfileEntry& key : keys) {
+            oneByOne = EditProfileText(oneByOne, std::span(&key, 1));
+        }
+        ASSERT_EQ(EditProfileText(before == "<missing>" ? "" : before, keys), oneByOne);
+    }
+    // And through the file, with the few first files.
+    for (std::size_t i = 0; i < 14; ++i) {
+        SCOPED_TRACE(::testing::PrintToString(files[i]));
+        QFile::remove(Path());
+        std::string oneByOne;
+        if (files[i] != "<missing>") {
+            ASSERT_TRUE(WriteBytes(Path(), files[i]));
+            oneByOne = files[i];
+        }
+        for (const ProfileEntry& key : keys) {
+            oneByOne = EditProfileText(oneByOne, std::span(&key, 1));
+        }
+        ASSERT_TRUE(WriteProfileStrings(keys, Path()));
+        EXPECT_EQ(ReadBytes(Path()), oneByOne);
+    }
+}
+
+TEST_F(IniFileTest, OneKeyTwiceIsRefused) {
+    const ProfileEntry keys[] = {{"Color", "Color0", "1"}, {"color", "COLOR0", "2"}};
+    EXPECT_FALSE(WriteProfileStrings(keys, Path()));
+    EXPECT_FALSE(QFile::exists(Path()));
 }
 
 TEST_F(IniFileTest, ReadOnlyFolderLeavesTheOldFileWhole) {

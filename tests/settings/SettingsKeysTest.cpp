@@ -3,9 +3,13 @@
 #include "platform/IniFile.h"
 #include "tests/support/FileBytes.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <set>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 namespace ambrel {
 namespace {
@@ -218,6 +222,88 @@ TEST_F(SettingsKeysTest, FileWrittenOnWindowsIsReadAndKeptAsItIs) {
         ASSERT_TRUE(WriteSetting(key, value, Path()));
     }
     EXPECT_EQ(ReadBytes(Path()), windows);
+}
+
+SettingValues ExampleValues() {
+    SettingValues values{};
+    for (const auto& [key, value] : kExampleValues) {
+        values[static_cast<std::size_t>(key)] = value;
+    }
+    return values;
+}
+
+TEST_F(SettingsKeysTest, ShutDownWriteGivesTheBytesOfTwelveWrites) {
+    const std::string files[] = {
+        "<missing>",
+        "; mine\r\n[View]\r\nTab=2\r\n[Other]\r\nx=y\r\n[Color]\r\ncolor1 = 5",
+        ExampleFile("\n"),
+    };
+    for (const std::string& before : files) {
+        SCOPED_TRACE(before);
+        QFile::remove(Path());
+        if (before != "<missing>") {
+            ASSERT_TRUE(WriteBytes(Path(), before));
+        }
+        for (const auto& [key, value] : kExampleValues) {
+            ASSERT_TRUE(WriteSetting(key, value, Path()));
+        }
+        const std::string twelveWrites = ReadBytes(Path());
+        QFile::remove(Path());
+        if (before != "<missing>") {
+            ASSERT_TRUE(WriteBytes(Path(), before));
+        }
+        ASSERT_TRUE(WriteSettings(ExampleValues(), Path()));
+        EXPECT_EQ(ReadBytes(Path()), twelveWrites);
+    }
+    EXPECT_EQ(ReadBytes(Path()), ExampleFile("\n"));
+}
+
+TEST_F(SettingsKeysTest, InstancesExitingTogetherEachLeaveAWholeFile) {
+    // Four processes write their twelve keys at the same moment, again and again: the file always holds all
+    // twelve keys of one of them, and the lines that were there before.
+    constexpr int kInstances = 4;
+    constexpr int kRounds = 15;
+    const std::string before = "; mine\n[Color]\nColor0=1\n[Other]\nA=b\n";
+    std::vector<SettingValues> values(kInstances);
+    std::set<std::string> wholeFiles;
+    for (int instance = 0; instance < kInstances; ++instance) {
+        for (std::size_t i = 0; i < kSettingCount; ++i) {
+            values[std::size_t(instance)][i] = 10 * (instance + 1) + std::int64_t(i);
+        }
+        ASSERT_TRUE(WriteBytes(Path(), before));
+        ASSERT_TRUE(WriteSettings(values[std::size_t(instance)], Path()));
+        wholeFiles.insert(ReadBytes(Path()));
+    }
+    ASSERT_EQ(wholeFiles.size(), std::size_t(kInstances));
+
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(WriteBytes(Path(), before));
+        int start[2];
+        ASSERT_EQ(::pipe(start), 0);
+        std::vector<pid_t> children;
+        for (int instance = 0; instance < kInstances; ++instance) {
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                ::close(start[1]);
+                char go = 0;
+                // All of them wait here until the parent closes the pipe.
+                static_cast<void>(::read(start[0], &go, 1));
+                ::_exit(WriteSettings(values[std::size_t(instance)], Path()) ? 0 : 1);
+            }
+            children.push_back(child);
+        }
+        ::close(start[0]);
+        ::close(start[1]);
+        for (const pid_t child : children) {
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        }
+        EXPECT_EQ(wholeFiles.count(ReadBytes(Path())), 1U) << ReadBytes(Path());
+        EXPECT_EQ(test::FolderEntries(dir_.path()), QStringList{QStringLiteral("Ostrel.ini")});
+    }
 }
 
 } // namespace

@@ -235,10 +235,10 @@ TEST_F(WindowCommandsTest, AboutShowsTheSixLines) {
 }
 
 TEST_F(WindowCommandsTest, ExitClosesTheWindowThroughTheShutDown) {
-    ASSERT_FALSE(QFileInfo::exists(state().IniPath));
+    ASSERT_FALSE(QFileInfo::exists(state().IniPath.ToQString()));
     Click(ui().cbExit);
     EXPECT_FALSE(form().isVisible());
-    EXPECT_TRUE(QFileInfo::exists(state().IniPath));
+    EXPECT_TRUE(QFileInfo::exists(state().IniPath.ToQString()));
 }
 
 TEST_F(WindowCommandsTest, TabsBringTheirPageToTheTop) {

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# A disk that fills up while the settings are written at exit leaves the old file as it was, byte for byte.
+# A file-size limit stands for the full disk: past it every write fails (EFBIG; SIGXFSZ is ignored here, and
+# an ignored signal stays ignored in the program).
+. "$(dirname "$0")/xsession.sh"
+e2e_start_x
+e2e_install_app "$1" "$2"
+command -v prlimit >/dev/null || fail "prlimit (util-linux) is missing"
+
+before=("[Color]" "Color0=10" "Color1=20" "Color2=30" "Brightness=0" "Gradient0=1971210" "Gradient1=0"
+    "[View]" "Tab=1" "Format=3" "Left=1500" "Top=1200" "RGB Mode=0" "Active Gradient=0")
+# Limits below and above the first buffered write of a small file.
+for limit in 0 40 100; do
+    e2e_write_ini "${before[@]}"
+    trap '' XFSZ
+    E2E_WRAPPER=(prlimit "--fsize=$limit")
+    e2e_launch
+    trap - XFSZ
+    # Green 7 instead of 20: the new file would differ.
+    # shellcheck disable=SC2086
+    e2e_click $E2E_AT_TXTCLR1
+    e2e_key ctrl+a
+    e2e_type 7
+    # shellcheck disable=SC2086
+    e2e_click $E2E_AT_EXIT
+    e2e_wait_exit >/dev/null
+    [ "$E2E_EXIT_CODE" = 0 ] || fail "limit $limit: exit code $E2E_EXIT_CODE"
+    e2e_expect_ini "${before[@]}"
+    leftovers=$(ls -A "$E2E_WORK/app" | grep -v -x -e ostrel -e Ostrel.ini || true)
+    [ -z "$leftovers" ] || fail "limit $limit: left behind: $leftovers"
+done
+echo "settings_full_disk: ok"
