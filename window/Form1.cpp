@@ -1,6 +1,7 @@
 #include "window/Form1.h"
 
 #include "platform/Fonts.h"
+#include "window/PreviewMenu.h"
 
 #include <utility>
 
@@ -16,6 +17,7 @@ Form1::Form1(FilePath iniPath, QWidget* parent) : QWidget(parent) {
     ConnectInputs();
     ConnectGradient();
     ConnectCommands();
+    ConnectPreviewMenu();
     StartUp();
 }
 

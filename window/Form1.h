@@ -1,11 +1,13 @@
 #pragma once
 
 #include "colour/ColorValue.h"
+#include "platform/ColorPickSession.h"
 #include "platform/Pointer.h"
 #include "platform/SettingsLocation.h"
 #include "window/FormState.h"
 #include "window/RightAlignedCaption.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -26,6 +28,7 @@ class CBox;
 class CLine;
 class CSkinButton;
 class PictureBox;
+class PreviewMenu;
 class TabStrip;
 
 // The main window: one state record, the controls of its layout, and the handlers and routines that keep
@@ -130,6 +133,18 @@ public:
     void EnsureSystemPage();
     void Tb_MouseUp(int Button, int Shift, float x, float y);
 
+    // Picking a colour from the screen (ScreenPick.cpp).
+    using ScreenPickFactory = std::function<std::unique_ptr<ColorPickSession>()>;
+    // Replaces the desktop's way of picking; an empty function puts it back.
+    void SetScreenPicker(ScreenPickFactory factory);
+    // Starts a pick; the colour taken is loaded like the colour dialog's. Nothing while a pick runs. Where
+    // picking cannot be done, a message says why.
+    void PickScreenColor();
+    [[nodiscard]] bool IsPicking() const { return !screenPick_.isNull(); }
+
+    // The preview's context menu (PreviewMenuItems.cpp).
+    [[nodiscard]] PreviewMenu& ContextMenu() { return *previewMenu_; }
+
     // Settings, start-up and shut-down (Startup.cpp).
     // Writes all twelve settings, then ends the program; runs once, whatever closes the window.
     void ShutDown();
@@ -155,6 +170,8 @@ private:
     // Commands, tab pages and system colours (Commands.cpp)
     void ConnectCommands();
     void ConnectSystemPage();
+    // The preview's context menu (PreviewMenuItems.cpp)
+    void ConnectPreviewMenu();
 
     FormState state_;
     Controls ui_;
@@ -175,6 +192,10 @@ private:
     bool systemPageQueued_ = false;
     // Refresh cycle (Refresh.cpp): lblRGB's caption.
     RightAlignedCaption rgbCaption_;
+    // The preview's context menu (PreviewMenuItems.cpp) and picking from the screen (ScreenPick.cpp).
+    std::unique_ptr<PreviewMenu> previewMenu_;
+    ScreenPickFactory screenPicker_;
+    QPointer<ColorPickSession> screenPick_;
 };
 
 } // namespace ambrel

@@ -1,0 +1,232 @@
+// The magnifier's picture, where it goes beside the pointer, and a pick driven by keys and clicks over a
+// desktop whose pixels the test makes up.
+#include "controls/Magnifier.h"
+
+#include "controls/MagnifierPick.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+namespace ambrel::test {
+namespace {
+
+// Every pixel of the area has the colour.
+bool Uniform(const QImage& image, const QRect& area, QRgb colour) {
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (image.pixel(x, y) != colour) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// 11 x 11 pixels, each its own colour, the centre one light.
+QImage Pattern() {
+    QImage area(Magnifier::kSpan, Magnifier::kSpan, QImage::Format_RGB32);
+    for (int y = 0; y < area.height(); ++y) {
+        for (int x = 0; x < area.width(); ++x) {
+            area.setPixel(x, y, qRgb(x * 20, y * 20, 7));
+        }
+    }
+    area.setPixel(5, 5, qRgb(250, 240, 230));
+    return area;
+}
+
+struct RatioCase {
+    qreal ratio;
+    int block;
+};
+
+class MagnifierPicture : public ::testing::TestWithParam<RatioCase> {};
+
+TEST_P(MagnifierPicture, BlocksOfDevicePixelsWithTheCentreFramed) {
+    Magnifier view;
+    view.SetDeviceRatio(GetParam().ratio);
+    view.SetArea(Pattern());
+    const QImage& shown = view.Rendered();
+    const int block = GetParam().block;
+    const QRect centre = view.CentreBlock();
+    ASSERT_EQ(centre.size(), QSize(block, block));
+    EXPECT_EQ(view.CentrePixel(), qRgb(250, 240, 230));
+    EXPECT_TRUE(Uniform(shown, centre, qRgb(250, 240, 230)));
+    // A light centre gets a black frame one pixel outside its block.
+    EXPECT_TRUE(Uniform(shown, QRect(centre.left() - 1, centre.top() - 1, block + 2, 1), qRgb(0, 0, 0)));
+    EXPECT_TRUE(Uniform(shown, QRect(centre.right() + 1, centre.top(), 1, block), qRgb(0, 0, 0)));
+    // No smoothing: every other block is one colour, its pixel's, inside the frame's reach.
+    const QPoint origin = centre.topLeft() - QPoint(5 * block, 5 * block);
+    for (const QPoint pixel : {QPoint(0, 0), QPoint(10, 10), QPoint(3, 7), QPoint(4, 5), QPoint(10, 0)}) {
+        const QRect area(origin + pixel * block, QSize(block, block));
+        EXPECT_TRUE(Uniform(shown, area.adjusted(1, 1, -1, -1), Pattern().pixel(pixel)))
+            << "block " << pixel.x() << ", " << pixel.y();
+    }
+    EXPECT_TRUE(QRect(QPoint(0, 0), shown.size()).contains(QRect(origin, QSize(11 * block, 11 * block))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, MagnifierPicture,
+                         ::testing::Values(RatioCase{1, 12}, RatioCase{1.5, 18}, RatioCase{2, 24},
+                                           RatioCase{0.5, 11}));
+
+TEST(MagnifierPictureDark, ADarkCentreGetsAWhiteFrame) {
+    Magnifier view;
+    QImage area(Magnifier::kSpan, Magnifier::kSpan, QImage::Format_RGB32);
+    area.fill(qRgb(19, 87, 155));
+    view.SetArea(area);
+    const QRect centre = view.CentreBlock();
+    EXPECT_EQ(view.Rendered().pixel(centre.topLeft() - QPoint(1, 0)), qRgb(255, 255, 255));
+    EXPECT_TRUE(Uniform(view.Rendered(), centre, qRgb(19, 87, 155)));
+}
+
+struct PlaceCase {
+    const char* where;
+    QPointF hotSpot;
+    QRect screen;
+    QPoint expected;
+};
+
+class MagnifierPlacement : public ::testing::TestWithParam<PlaceCase> {};
+
+TEST_P(MagnifierPlacement, BesideTheHotSpotAndInsideTheScreen) {
+    const PlaceCase& c = GetParam();
+    const QSize size(134, 156);
+    const QPoint place = MagnifierPlace(c.hotSpot, size, c.screen);
+    EXPECT_EQ(place, c.expected) << c.where;
+    if (c.screen.width() >= size.width() && c.screen.height() >= size.height()) {
+        EXPECT_TRUE(c.screen.contains(QRect(place, size))) << c.where;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, MagnifierPlacement,
+    ::testing::Values(PlaceCase{"middle", {100.5, 100.5}, {0, 0, 1280, 1024}, {116, 116}},
+                      PlaceCase{"right edge", {1270.5, 100.5}, {0, 0, 1280, 1024}, {1120, 116}},
+                      PlaceCase{"bottom right corner", {1279.5, 1023.5}, {0, 0, 1280, 1024}, {1129, 851}},
+                      PlaceCase{"top left corner", {0.5, 0.5}, {0, 0, 1280, 1024}, {16, 16}},
+                      PlaceCase{
+                          "second screen's right edge", {2000.5, 10.5}, {1280, 0, 800, 600}, {1850, 26}},
+                      PlaceCase{"screen smaller than the view", {10.5, 10.5}, {0, 0, 100, 100}, {0, 0}}));
+
+// A made-up desktop of 200 x 100 device pixels, each its own colour.
+class MadeUpDesktop final : public ScreenSource {
+public:
+    explicit MadeUpDesktop(QPoint pointer) : pointer_(pointer) {}
+
+    static QRgb PixelAt(QPoint p) { return qRgb(p.x(), p.y(), (p.x() * 7 + p.y()) & 0xFF); }
+
+    QPoint PointerPosition() override { return pointer_; }
+    bool MovePointer(const QPoint& device) override {
+        pointer_ = device;
+        return true;
+    }
+    QImage Grab(const QRect& device) override {
+        QImage area(device.size(), QImage::Format_RGB32);
+        for (int y = 0; y < area.height(); ++y) {
+            for (int x = 0; x < area.width(); ++x) {
+                const QPoint p = device.topLeft() + QPoint(x, y);
+                area.setPixel(x, y, QRect(0, 0, 200, 100).contains(p) ? PixelAt(p) : kOffScreenPixel);
+            }
+        }
+        return area;
+    }
+    bool CaptureInput(QWindow&) override {
+        ++captures;
+        return true;
+    }
+    void ReleaseInput(QWindow&) override { ++releases; }
+
+    QPoint pointer_;
+    int captures = 0;
+    int releases = 0;
+};
+
+class MagnifierPickTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto desktop = std::make_unique<MadeUpDesktop>(QPoint(50, 40));
+        desktop_ = desktop.get();
+        pick_ = std::make_unique<MagnifierPick>(std::move(desktop));
+        pick_->Start();
+        ASSERT_NE(pick_->View(), nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return desktop_->captures == 1; }));
+    }
+
+    // The pointer goes there on the made-up desktop, and the view hears of it; Qt drops a move to where the
+    // last one went, so the event comes from two places.
+    void MovePointer(QPoint device) {
+        desktop_->pointer_ = device;
+        QTest::mouseMove(pick_->View(), QPoint(2, 2));
+        QTest::mouseMove(pick_->View(), QPoint(3, 3));
+    }
+
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(pick_->View(), key, modifiers);
+    }
+
+    MadeUpDesktop* desktop_ = nullptr;
+    std::unique_ptr<MagnifierPick> pick_;
+};
+
+TEST_F(MagnifierPickTest, ArrowKeysMoveByOneDevicePixelAndShiftByTenThenEnterTakes) {
+    QSignalSpy picked(pick_.get(), &ColorPickSession::Picked);
+    EXPECT_EQ(pick_->View()->CentrePixel(), MadeUpDesktop::PixelAt({50, 40}));
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Up);
+    EXPECT_EQ(desktop_->pointer_, QPoint(52, 39));
+    Key(Qt::Key_Left, Qt::ShiftModifier);
+    Key(Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(pick_->Aim(), QPoint(42, 49));
+    EXPECT_EQ(pick_->View()->CentrePixel(), MadeUpDesktop::PixelAt({42, 49}));
+    Key(Qt::Key_Return);
+    ASSERT_EQ(picked.count(), 1);
+    const QRgb expected = MadeUpDesktop::PixelAt({42, 49});
+    EXPECT_EQ(picked.first().first().value<ColorRef>(),
+              ComposeColor(qRed(expected), qGreen(expected), qBlue(expected)));
+    EXPECT_EQ(pick_->View(), nullptr);
+    EXPECT_EQ(desktop_->releases, 1);
+}
+
+TEST_F(MagnifierPickTest, AClickTakesThePixelUnderThePointer) {
+    QSignalSpy picked(pick_.get(), &ColorPickSession::Picked);
+    MovePointer({7, 93});
+    EXPECT_EQ(pick_->View()->CentrePixel(), MadeUpDesktop::PixelAt({7, 93}));
+    QTest::mouseClick(pick_->View(), Qt::LeftButton, {}, QPoint(3, 3));
+    ASSERT_EQ(picked.count(), 1);
+    EXPECT_EQ(picked.first().first().value<ColorRef>(), ComposeColor(7, 93, (7 * 7 + 93) & 0xFF));
+}
+
+TEST_F(MagnifierPickTest, EscAndTheRightButtonCancel) {
+    for (const bool useKey : {true, false}) {
+        if (!pick_->View()) {
+            SetUp();
+        }
+        QSignalSpy picked(pick_.get(), &ColorPickSession::Picked);
+        QSignalSpy cancelled(pick_.get(), &ColorPickSession::Cancelled);
+        if (useKey) {
+            Key(Qt::Key_Escape);
+        } else {
+            QTest::mouseClick(pick_->View(), Qt::RightButton, {}, QPoint(3, 3));
+        }
+        EXPECT_EQ(cancelled.count(), 1);
+        EXPECT_EQ(picked.count(), 0);
+        EXPECT_EQ(pick_->View(), nullptr);
+        EXPECT_EQ(desktop_->releases, 1);
+        // Keys after the end do nothing more.
+        pick_->Start();
+        EXPECT_EQ(pick_->View(), nullptr);
+    }
+}
+
+TEST_F(MagnifierPickTest, OffTheDesktopTheViewShowsNoScreen) {
+    MovePointer({0, 0});
+    EXPECT_EQ(pick_->View()->CentrePixel(), MadeUpDesktop::PixelAt({0, 0}));
+    const QImage& shown = pick_->View()->Rendered();
+    const QRect centre = pick_->View()->CentreBlock();
+    EXPECT_EQ(shown.pixel(centre.topLeft() - QPoint(6, 6)), kOffScreenPixel);
+}
+
+} // namespace
+} // namespace ambrel::test

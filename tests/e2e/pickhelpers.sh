@@ -1,0 +1,89 @@
+# Sourced after xsession.sh by the screen-picking scenarios: another program's window of known colours, and
+# the magnifier read off the whole screen.
+# The target window at (TARGET_X, TARGET_Y): columns 0..59 one colour, 60..119 another, column 61 a line.
+TARGET_X=700 TARGET_Y=100
+TARGET_LEFT="210 105 30" TARGET_RIGHT="46 139 87" TARGET_LINE="19 87 155"
+TARGET_LINE_X=$((TARGET_X + 61))
+E2E_TARGET_PID=""
+
+pick_cleanup() {
+    [ -n "$E2E_TARGET_PID" ] && kill "$E2E_TARGET_PID" 2>/dev/null || true
+    e2e_cleanup
+}
+trap pick_cleanup EXIT
+
+# $1 the colour_target program.
+pick_show_target() {
+    "$1" "$TARGET_X" "$TARGET_Y" >"$E2E_WORK/target.out" &
+    E2E_TARGET_PID=$!
+    local deadline=$((SECONDS + 10))
+    until grep -q ready "$E2E_WORK/target.out" 2>/dev/null; do
+        [ $SECONDS -lt $deadline ] || fail "the target window did not show"
+        sleep 0.05
+    done
+}
+
+root_shot() {
+    import -window root "$1"
+}
+
+# "R G B" of the screen at a point, off a fresh screenshot.
+root_pixel() {
+    root_shot "$E2E_WORK/root.png"
+    e2e_pixel "$E2E_WORK/root.png" "$1" "$2"
+}
+
+# Waits until the screen shows the colour at the point: $1 x, $2 y, $3 "R G B", $4 what is waited for.
+wait_root_pixel() {
+    local deadline=$((SECONDS + 10)) got=""
+    while [ $SECONDS -lt $deadline ]; do
+        got=$(root_pixel "$1" "$2")
+        [ "$got" = "$3" ] && return 0
+        sleep 0.05
+    done
+    fail "screen at ($1, $2) is '$got', expected '$3' ($4)"
+}
+
+# The magnifier's centre block (12 x 12 pixels at ratio 1) for the hot spot at device pixel ($1, $2): the
+# view sits 16 pixels below and right of it, with its blocks one pixel inside its border.
+centre_block_at() {
+    echo "$(($1 + 16 + 1 + 5 * 12)) $(($2 + 16 + 1 + 5 * 12))"
+}
+
+# Waits until the magnifier's centre, for the hot spot at device pixel ($1, $2), shows the colour $3.
+wait_centre() {
+    local bx by
+    read -r bx by < <(centre_block_at "$1" "$2")
+    wait_root_pixel "$((bx + 6))" "$((by + 6))" "$3" "magnifier centre for ($1, $2)"
+}
+
+# Moves the pointer to a device pixel while picking, until the magnifier's centre shows the colour $3: the
+# first moves may come before the magnifier has the pointer, so they are made again, from a pixel aside.
+aim_at() {
+    local bx by deadline=$((SECONDS + 10)) got=""
+    read -r bx by < <(centre_block_at "$1" "$2")
+    while [ $SECONDS -lt $deadline ]; do
+        xdotool mousemove "$(($1 + 1))" "$2" mousemove "$1" "$2"
+        got=$(root_pixel "$((bx + 6))" "$((by + 6))")
+        [ "$got" = "$3" ] && return 0
+        sleep 0.05
+    done
+    fail "magnifier centre for ($1, $2) is '$got', expected '$3'"
+}
+
+# Waits for the program to show a second window (a menu) besides its main one.
+wait_popup() {
+    local deadline=$((SECONDS + 10))
+    until [ "$(xdotool search --onlyvisible --pid "$E2E_APP_PID" 2>/dev/null | wc -l)" -ge 2 ]; do
+        [ $SECONDS -lt $deadline ] || fail "no menu showed"
+        sleep 0.05
+    done
+}
+
+# Every pixel of a w x h area of a screenshot has the colour: $1 file, $2 x, $3 y, $4 w, $5 h, $6 "R G B".
+expect_area() {
+    local colours
+    colours=$(/usr/bin/convert "$1" -crop "$4x$5+$2+$3" +repage -depth 8 -format '%c' histogram:info:- |
+        sed -E 's/^ *[0-9]+: \( *([0-9]+), *([0-9]+), *([0-9]+).*/\1 \2 \3/' | sort -u)
+    [ "$colours" = "$6" ] || fail "area $4x$5+$2+$3 shows '$(echo $colours)', expected only '$6'${7:+ ($7)}"
+}

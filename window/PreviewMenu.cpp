@@ -1,0 +1,36 @@
+#include "window/PreviewMenu.h"
+
+#include "platform/Fonts.h"
+
+#include <QAction>
+#include <QWidget>
+#include <utility>
+
+namespace ambrel {
+
+PreviewMenu::PreviewMenu(QWidget& owner) : owner_(owner), menu_(new QMenu(&owner)) {
+    menu_->setFont(WindowFont());
+}
+
+QAction* PreviewMenu::AddItem(const QString& caption, std::function<void()> run,
+                              const QKeySequence& shortcut) {
+    auto* action = new QAction(caption, &owner_);
+    QObject::connect(action, &QAction::triggered, &owner_, [run = std::move(run)] { run(); });
+    if (!shortcut.isEmpty()) {
+        action->setShortcut(shortcut);
+        action->setShortcutContext(Qt::WindowShortcut);
+        owner_.addAction(action);
+    }
+    menu_->addAction(action);
+    return action;
+}
+
+QMenu* PreviewMenu::AddSubmenu(const QString& caption) {
+    return menu_->addMenu(caption);
+}
+
+void PreviewMenu::Popup(const QPoint& global) {
+    menu_->popup(global);
+}
+
+} // namespace ambrel

@@ -1,0 +1,45 @@
+#include "controls/ScreenColorPick.h"
+#include "window/Form1.h"
+
+#include <QMessageBox>
+#include <utility>
+
+namespace ambrel {
+
+void Form1::SetScreenPicker(ScreenPickFactory factory) {
+    screenPicker_ = std::move(factory);
+}
+
+void Form1::PickScreenColor() {
+    if (screenPick_) {
+        return;
+    }
+    std::unique_ptr<ColorPickSession> session = screenPicker_ ? screenPicker_() : MakeScreenColorPick();
+    if (!session) {
+        return;
+    }
+    // The window owns the session until it ends; it goes once its last signal has been handled.
+    session->setParent(this);
+    screenPick_ = session.release();
+    connect(screenPick_, &ColorPickSession::Picked, this, [this](ColorRef colour) {
+        screenPick_->deleteLater();
+        screenPick_.clear();
+        SetColor(colour, true, true);
+    });
+    connect(screenPick_, &ColorPickSession::Cancelled, this, [this] {
+        screenPick_->deleteLater();
+        screenPick_.clear();
+    });
+    connect(screenPick_, &ColorPickSession::Failed, this, [this](const QString& message) {
+        screenPick_->deleteLater();
+        screenPick_.clear();
+        auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Взять цвет с экрана"), message,
+                                    QMessageBox::Ok, this);
+        box->setTextFormat(Qt::PlainText);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    });
+    screenPick_->Start();
+}
+
+} // namespace ambrel
