@@ -3,10 +3,7 @@
 #include "platform/Drawing.h"
 #include "platform/SystemColors.h"
 
-#include <QEvent>
 #include <QMouseEvent>
-#include <QPaintEvent>
-#include <QPainter>
 
 namespace ambrel {
 
@@ -22,9 +19,7 @@ QVariant ColourVariant(ColorRef colour) {
 
 } // namespace
 
-CBox::CBox(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_StaticContents);
-    setAttribute(Qt::WA_OpaquePaintEvent);
+CBox::CBox(QWidget* parent) : RetainedImageWidget(parent) {
     // A click takes the keyboard focus, so a text box being edited loses it and tidies its text.
     setFocusPolicy(Qt::ClickFocus);
 }
@@ -72,18 +67,13 @@ void CBox::WriteProperties(PropertyBag& bag) const {
 
 void CBox::DrawBox() {
     const ColorRef fill = TranslateDesktopColor(backColor_).value_or(0);
-    if (image_.Width() != width() || image_.Height() != height()) {
-        image_ = Surface(width(), height());
+    if (Image().Width() != width() || Image().Height() != height()) {
+        Canvas() = Surface(width(), height());
     }
-    image_.Fill(fill);
+    Canvas().Fill(fill);
     Rect client{0, 0, width(), height()};
-    DrawEdge(&dc_, client, frame_, BF_RECT);
+    DrawEdge(CanvasDC(), client, frame_, BF_RECT);
     repaint();
-}
-
-void CBox::paintEvent(QPaintEvent* event) {
-    QPainter painter(this);
-    painter.drawImage(event->rect(), image_.Image(), event->rect());
 }
 
 void CBox::resizeEvent(QResizeEvent* event) {
@@ -94,14 +84,6 @@ void CBox::resizeEvent(QResizeEvent* event) {
 void CBox::mousePressEvent(QMouseEvent* event) {
     event->accept();
     emit MouseDown(this);
-}
-
-void CBox::changeEvent(QEvent* event) {
-    // System colours follow the desktop: repaint the swatch from the live palette.
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange) {
-        DrawBox();
-    }
-    QWidget::changeEvent(event);
 }
 
 } // namespace ambrel

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "colour/ColorValue.h"
+#include "controls/RetainedImage.h"
 #include "platform/PropertyBag.h"
-#include "platform/Surface.h"
 
 #include <QWidget>
 #include <cstdint>
@@ -10,7 +10,7 @@
 namespace ambrel {
 
 // Colour swatch: a fill of BackColor inside a 3-D edge chosen by Frame. Reports every press with itself.
-class CBox : public QWidget {
+class CBox : public RetainedImageWidget {
     Q_OBJECT
     // For a form designer: the property and its description (see platform/PropertyDescription.h).
     Q_PROPERTY(uint BackColor READ BackColor WRITE BackColor)
@@ -30,23 +30,19 @@ public:
     void ReadProperties(const PropertyBag& bag);
     void WriteProperties(PropertyBag& bag) const;
 
-    [[nodiscard]] const Surface& Image() const { return image_; }
-
 signals:
     void MouseDown(ambrel::CBox* Obj);
     void PropertyChanged(const QString& name);
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    // System colours follow the desktop: the swatch repaints from the live palette.
+    void PaletteChanged() override { DrawBox(); }
 
 private:
     void DrawBox();
 
-    Surface image_;
-    DeviceContext dc_{image_};
     ColorRef backColor_ = 0x8000000F;
     std::uint8_t frame_ = 2;
 };

@@ -1,13 +1,9 @@
 #include "controls/CLine.h"
 
-#include "controls/RetainedImage.h"
 #include "platform/Drawing.h"
 #include "platform/Screen.h"
 #include "platform/SystemColors.h"
 
-#include <QEvent>
-#include <QPaintEvent>
-#include <QPainter>
 #include <cmath>
 
 namespace ambrel {
@@ -35,10 +31,7 @@ int LineThicknessPixels(double twipsPerPixel) {
     return PixelsFromTwips(twips, twipsPerPixel);
 }
 
-CLine::CLine(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_StaticContents);
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
+CLine::CLine(QWidget* parent) : RetainedImageWidget(parent) {}
 
 void CLine::Orientation(std::int32_t New_Orientation) {
     orientation_ = New_Orientation;
@@ -63,10 +56,10 @@ void CLine::WriteProperties(PropertyBag& bag) const {
 }
 
 void CLine::DrawLine() {
-    ResizeRetainedImage(image_, width(), height(), Background());
+    FitImage(Background());
     Rect client{0, 0, width(), height()};
     const bool horizontal = orientation_ == 0;
-    DrawEdge(&dc_, client, EDGE_ETCHED, horizontal ? BF_TOP : BF_LEFT);
+    DrawEdge(CanvasDC(), client, EDGE_ETCHED, horizontal ? BF_TOP : BF_LEFT);
     // Setting the size re-enters this routine when the size really changes; the inner pass draws at the
     // final size.
     const QSize fixed = horizontal ? QSize(width(), LineThicknessPixels(TwipsPerPixelY()))
@@ -74,16 +67,11 @@ void CLine::DrawLine() {
     if (fixed != size()) {
         resize(fixed);
         // A widget that is hidden, or still being shown, gets no resize event now: run the inner pass here.
-        if (image_.Width() != width() || image_.Height() != height()) {
+        if (Image().Width() != width() || Image().Height() != height()) {
             DrawLine();
         }
     }
     repaint();
-}
-
-void CLine::paintEvent(QPaintEvent* event) {
-    QPainter painter(this);
-    painter.drawImage(event->rect(), image_.Image(), event->rect());
 }
 
 void CLine::resizeEvent(QResizeEvent* event) {
@@ -91,13 +79,9 @@ void CLine::resizeEvent(QResizeEvent* event) {
     DrawLine();
 }
 
-void CLine::changeEvent(QEvent* event) {
-    // The etched colours are system colours: redraw them from the live palette.
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange) {
-        image_.Fill(Background());
-        DrawLine();
-    }
-    QWidget::changeEvent(event);
+void CLine::PaletteChanged() {
+    Canvas().Fill(Background());
+    DrawLine();
 }
 
 } // namespace ambrel

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "controls/RetainedImage.h"
 #include "platform/PropertyBag.h"
-#include "platform/Surface.h"
 
 #include <QWidget>
 #include <cstdint>
@@ -13,7 +13,7 @@ namespace ambrel {
 int LineThicknessPixels(double twipsPerPixel);
 
 // Etched separator line, exactly 2 pixels thick: horizontal for Orientation 0, vertical otherwise.
-class CLine : public QWidget {
+class CLine : public RetainedImageWidget {
     Q_OBJECT
 
 public:
@@ -26,21 +26,17 @@ public:
     void ReadProperties(const PropertyBag& bag);
     void WriteProperties(PropertyBag& bag) const;
 
-    [[nodiscard]] const Surface& Image() const { return image_; }
-
 signals:
     void PropertyChanged(const QString& name);
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    // The etched colours are system colours: they are drawn again from the live palette.
+    void PaletteChanged() override;
 
 private:
     void DrawLine();
 
-    Surface image_;
-    DeviceContext dc_{image_};
     std::int32_t orientation_ = 0;
 };
 

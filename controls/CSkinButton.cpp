@@ -4,7 +4,6 @@
 #include "platform/Screen.h"
 
 #include <QCoreApplication>
-#include <QPainter>
 #include <QResizeEvent>
 #include <utility>
 
@@ -19,9 +18,8 @@ constexpr double kNewHeightTwips = 585;
 } // namespace
 
 CSkinButton::CSkinButton(QWidget* parent)
-    : QWidget(parent), skinLoader_([](std::int16_t id) { return LoadBitmapResource(id); }) {
+    : RetainedImageWidget(parent), skinLoader_([](std::int16_t id) { return LoadBitmapResource(id); }) {
     setFocusPolicy(Qt::StrongFocus);
-    setAttribute(Qt::WA_OpaquePaintEvent);
     ApplyDefaults();
     if (QCoreApplication* app = QCoreApplication::instance()) {
         app->installEventFilter(this);
@@ -41,16 +39,9 @@ QSize CSkinButton::sizeHint() const {
 }
 
 void CSkinButton::ResizeSurface() {
-    if (surface_.Width() != width() || surface_.Height() != height()) {
-        surface_ = Surface(width(), height());
+    if (Image().Width() != width() || Image().Height() != height()) {
+        Canvas() = Surface(width(), height());
     }
-}
-
-void CSkinButton::paintEvent(QPaintEvent* event) {
-    QPainter painter(this);
-    const QRect dirty = event->rect();
-    painter.fillRect(dirty, Qt::black);
-    painter.drawImage(dirty.topLeft(), surface_.Image(), dirty);
 }
 
 void CSkinButton::resizeEvent(QResizeEvent* event) {

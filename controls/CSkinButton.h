@@ -1,6 +1,7 @@
 #pragma once
 
 #include "colour/ColorValue.h"
+#include "controls/RetainedImage.h"
 #include "controls/clsMemDC.h"
 #include "platform/PropertyBag.h"
 #include "platform/Rect.h"
@@ -26,7 +27,7 @@ enum class PropertyError : int {
 
 // Push button that takes its whole look from a skin bitmap; both faces are built once and only copied
 // on press and release.
-class CSkinButton : public QWidget {
+class CSkinButton : public RetainedImageWidget {
     Q_OBJECT
 
 public:
@@ -91,8 +92,6 @@ public:
     [[nodiscard]] std::uint64_t SkinAccessCount() const { return skinAccessCount_; }
     // The access keys last taken from the caption: the key in lower case, then in upper case.
     [[nodiscard]] QString AccessKeyText() const { return accessKeyText_; }
-    // The button's own surface, as shown.
-    [[nodiscard]] const Surface& Image() const { return surface_; }
 
     [[nodiscard]] QSize sizeHint() const override;
 
@@ -104,7 +103,6 @@ signals:
     void PropertyChanged(const QString& name);
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -182,10 +180,6 @@ private:
     QSize facesSize_;
     bool PropertiesRead = false;
     bool PropertiesInitialised = false;
-
-    // The button's persistent image.
-    Surface surface_;
-    DeviceContext surfaceDC_{surface_};
 
     // Input.
     bool PressedShown = false;

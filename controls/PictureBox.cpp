@@ -1,13 +1,10 @@
 #include "controls/PictureBox.h"
 
 #include "controls/MouseArgs.h"
-#include "controls/RetainedImage.h"
 #include "platform/Drawing.h"
 #include "platform/SystemColors.h"
 
 #include <QMouseEvent>
-#include <QPaintEvent>
-#include <QPainter>
 #include <algorithm>
 #include <cmath>
 
@@ -29,15 +26,13 @@ bool UsableScale(double value) {
 
 } // namespace
 
-PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_StaticContents);
-    setAttribute(Qt::WA_OpaquePaintEvent);
+PictureBox::PictureBox(QWidget* parent) : RetainedImageWidget(parent) {
     // A click takes the keyboard focus, so a text box being edited loses it and tidies its text.
     setFocusPolicy(Qt::ClickFocus);
 }
 
 void PictureBox::FollowSize() {
-    ResizeRetainedImage(image_, width(), height(), TranslateDesktopColor(backColor_).value_or(0x00FFFFFF));
+    FitImage(TranslateDesktopColor(backColor_).value_or(0x00FFFFFF));
 }
 
 void PictureBox::BackColor(ColorRef New_BackColor) {
@@ -47,12 +42,12 @@ void PictureBox::BackColor(ColorRef New_BackColor) {
     }
     backColor_ = New_BackColor;
     FollowSize();
-    image_.Fill(*plain);
+    Canvas().Fill(*plain);
 }
 
 DcHandle PictureBox::hDC() {
     FollowSize();
-    return &dc_;
+    return CanvasDC();
 }
 
 Rect PictureBox::ClientRect() const {
@@ -97,8 +92,8 @@ void PictureBox::FillUserRect(double x1, double y1, double x2, double y2, ColorR
     const std::int32_t px2 = ToPixel(x2, width(), ScaleWidth());
     const std::int32_t py1 = ToPixel(y1, height(), ScaleHeight());
     const std::int32_t py2 = ToPixel(y2, height(), ScaleHeight());
-    FillSolidRect(&dc_, {std::min(px1, px2), std::min(py1, py2), std::max(px1, px2), std::max(py1, py2)},
-                  *plain);
+    FillSolidRect(CanvasDC(),
+                  {std::min(px1, px2), std::min(py1, py2), std::max(px1, px2), std::max(py1, py2)}, *plain);
 }
 
 void PictureBox::Refresh() {
@@ -106,13 +101,7 @@ void PictureBox::Refresh() {
 }
 
 QSize PictureBox::sizeHint() const {
-    return image_.IsNull() ? QWidget::sizeHint() : image_.Image().size();
-}
-
-void PictureBox::paintEvent(QPaintEvent* event) {
-    FollowSize();
-    QPainter painter(this);
-    painter.drawImage(event->rect(), image_.Image(), event->rect());
+    return Image().IsNull() ? QWidget::sizeHint() : Image().Image().size();
 }
 
 void PictureBox::resizeEvent(QResizeEvent* event) {

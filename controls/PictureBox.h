@@ -1,8 +1,8 @@
 #pragma once
 
 #include "colour/ColorValue.h"
+#include "controls/RetainedImage.h"
 #include "platform/Rect.h"
-#include "platform/Surface.h"
 
 #include <QWidget>
 
@@ -10,7 +10,7 @@ namespace ambrel {
 
 // A picture box with a persistent image: drawing goes to an off-screen image that survives repaints and
 // shows on Refresh. Coordinates are pixels unless a user scale is set.
-class PictureBox : public QWidget {
+class PictureBox : public RetainedImageWidget {
     Q_OBJECT
 
 public:
@@ -22,7 +22,6 @@ public:
 
     // Device context of the persistent image; stays the same for the box's life.
     [[nodiscard]] DcHandle hDC();
-    [[nodiscard]] const Surface& Image() const { return image_; }
     [[nodiscard]] Rect ClientRect() const;
 
     // The user scale: the client area spans width x height units, origin at the top left. Sizes that are not
@@ -47,7 +46,7 @@ signals:
     void MouseUp(int button, int shift, double x, double y);
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void BeforePaint() override { FollowSize(); }
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -59,8 +58,6 @@ private:
     [[nodiscard]] bool HasUserScale() const;
     [[nodiscard]] QPointF ToUserUnits(const QPointF& pixels) const;
 
-    Surface image_;
-    DeviceContext dc_{image_};
     ColorRef backColor_ = 0x00FFFFFF;
     double scaleWidth_ = 0;
     double scaleHeight_ = 0;

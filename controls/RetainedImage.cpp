@@ -2,6 +2,9 @@
 
 #include "platform/Drawing.h"
 
+#include <QEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <utility>
 
 namespace ambrel {
@@ -16,6 +19,32 @@ void ResizeRetainedImage(Surface& image, std::int32_t width, std::int32_t height
     DeviceContext from(image);
     BitBlt(&to, 0, 0, image.Width(), image.Height(), &from, 0, 0);
     image = std::move(resized);
+}
+
+RetainedImageWidget::RetainedImageWidget(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_StaticContents);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void RetainedImageWidget::FitImage(ColorRef fill) {
+    ResizeRetainedImage(image_, width(), height(), fill);
+}
+
+void RetainedImageWidget::paintEvent(QPaintEvent* event) {
+    BeforePaint();
+    QPainter painter(this);
+    const QRect dirty = event->rect();
+    if (!image_.Image().rect().contains(dirty)) {
+        painter.fillRect(dirty, Qt::black);
+    }
+    painter.drawImage(dirty.topLeft(), image_.Image(), dirty);
+}
+
+void RetainedImageWidget::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange) {
+        PaletteChanged();
+    }
+    QWidget::changeEvent(event);
 }
 
 } // namespace ambrel

@@ -231,13 +231,13 @@ void CSkinButton::ShowFace(bool Up) {
     ResizeSurface();
     const std::int32_t top = Up ? 0 : FaceRect.bottom;
     const ColorRef back = ResolveColor(backColor_);
-    surface_.Fill(back == kInvalidColor ? ColorRef{0} : back);
+    Canvas().Fill(back == kInvalidColor ? ColorRef{0} : back);
     // No colour is see-through when there is no key colour; the drawing layer would take the invalid value's
     // low 24 bits, white.
     if (KeyColor == kInvalidColor) {
-        BitBlt(&surfaceDC_, 0, 0, FaceRect.right, FaceRect.bottom, PatDC, 0, top);
+        BitBlt(CanvasDC(), 0, 0, FaceRect.right, FaceRect.bottom, PatDC, 0, top);
     } else {
-        TransparentBlt(&surfaceDC_, 0, 0, FaceRect.right, FaceRect.bottom, PatDC, 0, top, KeyColor);
+        TransparentBlt(CanvasDC(), 0, 0, FaceRect.right, FaceRect.bottom, PatDC, 0, top, KeyColor);
     }
     update();
 }
