@@ -24,6 +24,7 @@
 #include <QRegularExpressionValidator>
 #include <QSlider>
 #include <QTabBar>
+#include <type_traits>
 
 namespace ambrel {
 
@@ -32,17 +33,19 @@ namespace {
 constexpr ColorRef kRed = 0x000000FF;
 constexpr ColorRef kWhite = 0x00FFFFFF;
 
-// One cell of the system-colour grid, in the order of the system-colour numbers n = 0 ... 24.
+// One cell of the system-colour grid, in the order of the system-colour numbers n = 0 ... 24: its column
+// and row (from 1), the swatch Sys(swatch) and its label lblSys(label), and whether the label stands lower.
 struct SystemCell {
     int column;
     int row;
     int swatch;
     int label;
     const char* caption;
+    bool lowered = false;
 };
 
 constexpr SystemCell kSystemGrid[] = {
-    {1, 1, 0, 0, "Scrollbars"},
+    {1, 1, 0, 0, "Scrollbars", true},
     {1, 2, 1, 1, "Desktop"},
     {1, 3, 2, 2, "Active Title Bar"},
     {1, 4, 3, 3, "Inactive Title Bar"},
@@ -50,7 +53,7 @@ constexpr SystemCell kSystemGrid[] = {
     {1, 6, 5, 5, "Window Bg."},
     {1, 7, 6, 6, "Window Frame"},
     {1, 8, 7, 7, "Menu Text"},
-    {1, 9, 14, 15, "Window Text"},
+    {1, 9, 14, 15, "Window Text", true},
     {2, 1, 8, 14, "Active Title Text"},
     {2, 2, 9, 13, "Active Border"},
     {2, 3, 10, 12, "Inactive Border"},
@@ -58,7 +61,7 @@ constexpr SystemCell kSystemGrid[] = {
     {2, 5, 15, 10, "Highlight"},
     {2, 6, 12, 9, "Highlight Text"},
     {2, 7, 13, 8, "Button Face"},
-    {2, 8, 22, 16, "Button Shadow"},
+    {2, 8, 22, 16, "Button Shadow", true},
     {2, 9, 16, 17, "Disabled Text"},
     {3, 1, 17, 18, "Button Text"},
     {3, 2, 18, 19, "Inactive Title Text"},
@@ -68,8 +71,14 @@ constexpr SystemCell kSystemGrid[] = {
     {3, 6, 21, 23, "Tool Tip Text"},
     {3, 7, 24, 24, "Tool Tip"},
 };
+// Swatch lefts by column and tops by row, in Frame2; each swatch is 420 x 240. A label stands 495 twips right
+// of its swatch, a lowered one 45 twips lower.
 constexpr int kGridColumns[] = {90, 2250, 4410};
 constexpr int kGridRows[] = {225, 540, 855, 1170, 1485, 1800, 2115, 2430, 2745};
+constexpr int kSwatchWidth = 420;
+constexpr int kSwatchHeight = 240;
+constexpr int kLabelOffset = 495;
+constexpr int kLabelDrop = 45;
 
 // Places controls given in twips at the screen's pixel size.
 class Placer {
@@ -176,10 +185,8 @@ QIcon TabIcon(const QString& resource) {
     return icon;
 }
 
-// Placed before its saved properties are read, so that the faces are built once, at their final size.
-CSkinButton* MakeButton(QWidget* parent, const QString& caption, const Placer& place,
-                        const TwipsRect& twips) {
-    auto* button = place(new CSkinButton(parent), twips);
+// The main window's buttons, read from the properties saved with the layout.
+void ReadButtonProperties(CSkinButton* button, const QString& caption) {
     PropertyBag bag;
     bag.Set(QStringLiteral("buttoncaption"), caption);
     bag.Set(QStringLiteral("textcolor"), 657930);
@@ -188,8 +195,308 @@ CSkinButton* MakeButton(QWidget* parent, const QString& caption, const Placer& p
     bag.Set(QStringLiteral("font"), WindowFont());
     bag.Set(QStringLiteral("textcolorpressed"), 15921906);
     button->ReadProperties(bag);
-    return button;
 }
+
+using Controls = Form1::Controls;
+
+// Where a placed control is kept, and where its container is; the window itself has no entry.
+using Keep = void (*)(Controls&, QWidget*);
+using Container = QWidget* (*)(const Controls&);
+
+template <auto Member> void Into(Controls& ui, QWidget* control) {
+    auto& field = ui.*Member;
+    field = qobject_cast<std::remove_reference_t<decltype(field)>>(control);
+}
+
+template <auto Member, std::size_t Index> void Into(Controls& ui, QWidget* control) {
+    auto& field = (ui.*Member)[Index];
+    field = qobject_cast<std::remove_reference_t<decltype(field)>>(control);
+}
+
+template <auto Member> QWidget* In(const Controls& ui) {
+    return ui.*Member;
+}
+
+template <auto Member, std::size_t Index> QWidget* In(const Controls& ui) {
+    return (ui.*Member)[Index];
+}
+
+// What each control is, with the settings that come with it.
+enum class Kind {
+    TabStrip,         // the two tabs of kTabs
+    Page,             // picture box, no border, red
+    Picture,          // picture box, no border, persistent image, white
+    Preview,          // as Picture, user scale 2 units wide and 1 high
+    Frame,            // frame with its caption, bold
+    Group,            // a container that draws nothing
+    RowImage,         // a row marker, the image named
+    ChannelSlider,    // 0..255, steps 1 and 5, a tick every 5; follows the mouse with no button held
+    BrightnessSlider, // -255..+255, steps 1 and 5, a tick every 10
+    ChannelBox,       // text "0", at most 3 characters, bold, digits only
+    BrightnessBox,    // text "0", at most 4 typed characters, bold
+    Swatch,           // CBox, BackColor 0
+    EtchedLine,       // CLine, horizontal
+    Tick,             // a line one pixel wide from (left, top) down by height
+    FormatOption,     // option button of optDecHex
+    ByteOrderOption,  // option button of optHex, disabled
+    RgbLabel,         // Courier New 9 pt, right-aligned
+    ResultBox,        // Courier New 9 pt, no length limit
+    Button,           // CSkinButton with the saved properties of the window's buttons
+};
+
+// One control: kept where `keep` says, in its container, at its place in twips. `text` is its caption,
+// design text or image (UTF-8), where it has one. The rows stand in the order the controls are made, which
+// is their stacking and keyboard order.
+struct Placement {
+    Keep keep;
+    Container container;
+    TwipsRect twips;
+    Kind kind;
+    const char* text = nullptr;
+};
+
+constexpr Placement kLayout[] = {
+    // The strip comes first so that the pages, its later siblings, lie above it.
+    {Into<&Controls::Tb>, nullptr, {45, 90, 6765, 3570}, Kind::TabStrip},
+    // Page 1: channels and brightness.
+    {Into<&Controls::picTb, 0>, nullptr, {135, 450, 6540, 3075}, Kind::Page},
+    {Into<&Controls::Frame1>, In<&Controls::picTb, 0>, {0, 0, 6540, 3075}, Kind::Frame, "Цвета"},
+    {Into<&Controls::Image1, 0>,
+     In<&Controls::Frame1>,
+     {135, 315, 225, 225},
+     Kind::RowImage,
+     ":/images/row-red.gif"},
+    {Into<&Controls::slClr, 0>, In<&Controls::Frame1>, {450, 225, 3885, 465}, Kind::ChannelSlider},
+    {Into<&Controls::txtClr, 0>, In<&Controls::Frame1>, {4410, 315, 735, 330}, Kind::ChannelBox},
+    {Into<&Controls::Clr, 0>, In<&Controls::Frame1>, {5355, 270, 1005, 420}, Kind::Swatch},
+    {Into<&Controls::Image1, 1>,
+     In<&Controls::Frame1>,
+     {135, 855, 225, 225},
+     Kind::RowImage,
+     ":/images/row-green.gif"},
+    {Into<&Controls::slClr, 1>, In<&Controls::Frame1>, {450, 765, 3885, 465}, Kind::ChannelSlider},
+    {Into<&Controls::txtClr, 1>, In<&Controls::Frame1>, {4410, 855, 735, 330}, Kind::ChannelBox},
+    {Into<&Controls::Clr, 1>, In<&Controls::Frame1>, {5355, 810, 1005, 420}, Kind::Swatch},
+    {Into<&Controls::Image1, 2>,
+     In<&Controls::Frame1>,
+     {135, 1395, 225, 225},
+     Kind::RowImage,
+     ":/images/row-blue.gif"},
+    {Into<&Controls::slClr, 2>, In<&Controls::Frame1>, {450, 1305, 3885, 465}, Kind::ChannelSlider},
+    {Into<&Controls::txtClr, 2>, In<&Controls::Frame1>, {4410, 1395, 735, 330}, Kind::ChannelBox},
+    {Into<&Controls::Clr, 2>, In<&Controls::Frame1>, {5355, 1350, 1005, 420}, Kind::Swatch},
+    {Into<&Controls::CLine1>, In<&Controls::Frame1>, {180, 2010, 6180, 30}, Kind::EtchedLine},
+    {Into<&Controls::Image1, 3>,
+     In<&Controls::Frame1>,
+     {180, 2385, 225, 225},
+     Kind::RowImage,
+     ":/images/row-brightness.gif"},
+    // A line is drawn on its container, beneath the controls: made before the slider it sits under.
+    {Into<&Controls::Line1>, In<&Controls::Frame1>, {2385, 2700, 0, 2805 - 2700}, Kind::Tick},
+    {Into<&Controls::slX>, In<&Controls::Frame1>, {450, 2250, 3885, 465}, Kind::BrightnessSlider},
+    {Into<&Controls::txtX>, In<&Controls::Frame1>, {4410, 2295, 735, 330}, Kind::BrightnessBox},
+    {Into<&Controls::ClrX>, In<&Controls::Frame1>, {5355, 2250, 1005, 420}, Kind::Swatch},
+    // Page 2: the system colours. Its frame, swatches and labels come later (BuildSystemPage): the page lies
+    // beneath the first one.
+    {Into<&Controls::picTb, 1>, nullptr, {135, 495, 6540, 3030}, Kind::Page},
+    // Format.
+    {Into<&Controls::Frame3>, nullptr, {45, 3690, 6765, 690}, Kind::Frame, "Формат"},
+    // A container for the format buttons alone: it draws nothing, so the frame shows through.
+    {Into<&Controls::Picture1>, In<&Controls::Frame3>, {90, 270, 3795, 240}, Kind::Group},
+    {Into<&Controls::optDecHex, 0>, In<&Controls::Picture1>, {0, 0, 690, 240}, Kind::FormatOption, "Dec"},
+    {Into<&Controls::optDecHex, 1>, In<&Controls::Picture1>, {765, 0, 690, 240}, Kind::FormatOption, "Hex"},
+    {Into<&Controls::optDecHex, 2>, In<&Controls::Picture1>, {1530, 0, 690, 240}, Kind::FormatOption, "Oct"},
+    {Into<&Controls::optDecHex, 4>, In<&Controls::Picture1>, {2295, 0, 690, 240}, Kind::FormatOption, "Bin"},
+    {Into<&Controls::optDecHex, 3>, In<&Controls::Picture1>, {3060, 0, 690, 240}, Kind::FormatOption, "RGB"},
+    {Into<&Controls::optHex, 0>,
+     In<&Controls::Frame3>,
+     {5715, 135, 960, 240},
+     Kind::ByteOrderOption,
+     "RRGGBB"},
+    {Into<&Controls::optHex, 1>,
+     In<&Controls::Frame3>,
+     {5715, 405, 960, 240},
+     Kind::ByteOrderOption,
+     "BBGGRR"},
+    // Result.
+    {Into<&Controls::Frame5>, nullptr, {45, 4410, 4920, 645}, Kind::Frame, "Результат"},
+    {Into<&Controls::lblRGB>,
+     In<&Controls::Frame5>,
+     {120, 225, 1785, 225},
+     Kind::RgbLabel,
+     "RGB(000,000,000)="},
+    {Into<&Controls::txtMain>,
+     In<&Controls::Frame5>,
+     {1980, 180, 2850, 360},
+     Kind::ResultBox,
+     "RGB(000,000,000)"},
+    // Colour preview and the colour dialog's button.
+    {Into<&Controls::Frame4>, nullptr, {5040, 4410, 1770, 1545}, Kind::Frame, "Цвет/Заливка"},
+    {Into<&Controls::picColor>, In<&Controls::Frame4>, {75, 225, 1620, 735}, Kind::Preview},
+    {Into<&Controls::cbSelect>, In<&Controls::Frame4>, {75, 1035, 1620, 420}, Kind::Button, "&Выбрать..."},
+    // Gradient bar.
+    {Into<&Controls::picGradClr, 0>, nullptr, {90, 5115, 345, 270}, Kind::Page},
+    {Into<&Controls::picGrad>, nullptr, {585, 5115, 3870, 270}, Kind::Picture},
+    {Into<&Controls::picGradClr, 1>, nullptr, {4590, 5115, 345, 270}, Kind::Page},
+    {Into<&Controls::CLine2, 0>, nullptr, {45, 5445, 4875, 30}, Kind::EtchedLine},
+    // Commands.
+    {Into<&Controls::cbCopy>, nullptr, {45, 5535, 1575, 420}, Kind::Button, "&Скопировать"},
+    {Into<&Controls::cbExit>, nullptr, {1710, 5535, 1575, 420}, Kind::Button, "В&ыход"},
+    {Into<&Controls::cbAbout>, nullptr, {3375, 5535, 1575, 420}, Kind::Button, "&О программе..."},
+};
+
+constexpr Placement kSystemFrame = {
+    Into<&Controls::Frame2>, In<&Controls::picTb, 1>, {0, -45, 6540, 3075}, Kind::Frame, "Системные цвета"};
+
+// The tabs of Tb: caption, key and image, by position.
+struct Tab {
+    const char* caption;
+    const char* key;
+    const char* image;
+};
+
+constexpr Tab kTabs[] = {
+    {"Выбрать", "select", ":/images/tab-select.bmp"},
+    {"Система", "system", ":/images/tab-system.bmp"},
+};
+
+// Makes the controls of the rows in their containers and keeps them in `ui`.
+class Builder {
+public:
+    Builder(QWidget* window, Controls& ui) : window_(window), ui_(ui) {}
+
+    void Build(const Placement& row) {
+        QWidget* parent = row.container != nullptr ? row.container(ui_) : window_;
+        QWidget* control = Make(row, parent);
+        row.keep(ui_, control);
+    }
+
+private:
+    [[nodiscard]] QString Text(const Placement& row) const {
+        return row.text != nullptr ? QString::fromUtf8(row.text) : QString();
+    }
+
+    QWidget* Make(const Placement& row, QWidget* parent) {
+        switch (row.kind) {
+        case Kind::TabStrip:
+            return place_(MakeTabStrip(parent), row.twips);
+        case Kind::Page:
+            return place_(MakePicture(parent, kRed), row.twips);
+        case Kind::Picture:
+            return place_(MakePicture(parent, kWhite), row.twips);
+        case Kind::Preview: {
+            auto* preview = place_(MakePicture(parent, kWhite), row.twips);
+            preview->SetUserScale(2, 1);
+            return preview;
+        }
+        case Kind::Frame:
+            return place_(MakeFrame(Text(row), parent), row.twips);
+        case Kind::Group:
+            return place_(new QWidget(parent), row.twips);
+        case Kind::RowImage:
+            return place_(MakeImage(parent, Text(row)), row.twips);
+        case Kind::ChannelSlider: {
+            auto* slider = place_(MakeSlider(parent, 0, 255, 5), row.twips);
+            // The mouse-move handler needs moves with no button held.
+            slider->setMouseTracking(true);
+            return slider;
+        }
+        case Kind::BrightnessSlider:
+            return place_(MakeSlider(parent, -255, 255, 10), row.twips);
+        case Kind::ChannelBox: {
+            auto* box = place_(MakeNumberBox(parent), row.twips);
+            box->setMaxLength(3);
+            box->setValidator(
+                new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), box));
+            return box;
+        }
+        case Kind::BrightnessBox: {
+            auto* box = place_(MakeNumberBox(parent), row.twips);
+            box->setValidator(new TypedLengthValidator(4, box));
+            return box;
+        }
+        case Kind::Swatch:
+            return place_(MakeSwatch(parent, 0), row.twips);
+        case Kind::EtchedLine:
+            return place_(MakeLine(parent), row.twips);
+        case Kind::Tick:
+            return MakeTick(parent, row.twips);
+        case Kind::FormatOption: {
+            auto* option = place_(new QRadioButton(Text(row), parent), row.twips);
+            option->setFont(WindowFont());
+            Group(formats_).addButton(option);
+            return option;
+        }
+        case Kind::ByteOrderOption: {
+            auto* option = place_(InFrame(new QRadioButton(Text(row), parent)), row.twips);
+            Group(byteOrders_).addButton(option);
+            option->setEnabled(false);
+            return option;
+        }
+        case Kind::RgbLabel: {
+            auto* label = place_(new QLabel(Text(row), parent), row.twips);
+            label->setFont(FixedFont());
+            label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            return label;
+        }
+        case Kind::ResultBox: {
+            // No length limit: the readers are linear, and the box stays quick with a pasted text of
+            // megabytes.
+            auto* box = place_(new LongTextLineEdit(Text(row), parent), row.twips);
+            box->setFont(FixedFont());
+            return box;
+        }
+        case Kind::Button: {
+            // Placed before its saved properties are read, so that the faces are built once, at their final
+            // size.
+            auto* button = place_(new CSkinButton(parent), row.twips);
+            ReadButtonProperties(button, Text(row));
+            return parent != window_ ? InFrame(button) : button;
+        }
+        }
+        return nullptr;
+    }
+
+    static TabStrip* MakeTabStrip(QWidget* parent) {
+        auto* strip = new TabStrip(parent);
+        // Before the tabs, which the strip sizes as they come: Qt's small icon size would shrink the images
+        // to 16 pixels wide.
+        strip->Bar()->setIconSize(kTabImageSize);
+        for (const Tab& tab : kTabs) {
+            strip->AddTab(TabIcon(QString::fromLatin1(tab.image)), QString::fromUtf8(tab.caption));
+            strip->Bar()->setTabData(strip->Bar()->count() - 1, QString::fromLatin1(tab.key));
+        }
+        return strip;
+    }
+
+    [[nodiscard]] QWidget* MakeTick(QWidget* parent, const TwipsRect& twips) const {
+        auto* tick = new QWidget(parent);
+        const QRect at = place_.Pixels(twips);
+        tick->setGeometry(at.left(), at.top(), 1, at.height());
+        tick->setAutoFillBackground(true);
+        QPalette palette = tick->palette();
+        palette.setColor(QPalette::Window, palette.color(QPalette::WindowText));
+        tick->setPalette(palette);
+        return tick;
+    }
+
+    // Each option array is one group of its own. Without a group Qt would group option buttons by their
+    // parent, and the frame's search for its own buttons reaches into the format buttons' container: the
+    // checked format would then keep the byte-order pair from clearing each other, and the arrow keys would
+    // walk from one array into the other.
+    QButtonGroup& Group(QButtonGroup*& group) {
+        if (group == nullptr) {
+            group = new QButtonGroup(window_);
+        }
+        return *group;
+    }
+
+    QWidget* window_;
+    Controls& ui_;
+    const Placer place_;
+    QButtonGroup* formats_ = nullptr;
+    QButtonGroup* byteOrders_ = nullptr;
+};
 
 } // namespace
 
@@ -206,136 +513,28 @@ void Form1::BuildLayout() {
     }
     setFixedSize(place.Pixels({0, 0, 6855, 6000}).size());
 
-    // The strip comes first so that the pages, its later siblings, lie above it.
-    ui_.Tb = place(new TabStrip(this), {45, 90, 6765, 3570});
-    // Before the tabs, which the strip sizes as they come: Qt's small icon size would shrink the images to 16
-    // pixels wide.
-    ui_.Tb->Bar()->setIconSize(kTabImageSize);
-    ui_.Tb->AddTab(TabIcon(QStringLiteral(":/images/tab-select.bmp")), QStringLiteral("Выбрать"));
-    ui_.Tb->AddTab(TabIcon(QStringLiteral(":/images/tab-system.bmp")), QStringLiteral("Система"));
-    ui_.Tb->Bar()->setTabData(0, QStringLiteral("select"));
-    ui_.Tb->Bar()->setTabData(1, QStringLiteral("system"));
-
-    // Page 1: channels and brightness.
-    ui_.picTb[0] = place(MakePicture(this, kRed), {135, 450, 6540, 3075});
-    ui_.Frame1 = place(MakeFrame(QStringLiteral("Цвета"), ui_.picTb[0]), {0, 0, 6540, 3075});
-    const QString rowImages[] = {QStringLiteral(":/images/row-red.gif"),
-                                 QStringLiteral(":/images/row-green.gif"),
-                                 QStringLiteral(":/images/row-blue.gif")};
-    for (std::size_t i = 0; i < 3; ++i) {
-        const int rowTop = 540 * static_cast<int>(i);
-        ui_.Image1[i] = place(MakeImage(ui_.Frame1, rowImages[i]), {135, 315 + rowTop, 225, 225});
-        ui_.slClr[i] = place(MakeSlider(ui_.Frame1, 0, 255, 5), {450, 225 + rowTop, 3885, 465});
-        // The mouse-move handler needs moves with no button held.
-        ui_.slClr[i]->setMouseTracking(true);
-        ui_.txtClr[i] = place(MakeNumberBox(ui_.Frame1), {4410, 315 + rowTop, 735, 330});
-        ui_.txtClr[i]->setMaxLength(3);
-        ui_.txtClr[i]->setValidator(
-            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), ui_.txtClr[i]));
-        ui_.Clr[i] = place(MakeSwatch(ui_.Frame1, 0), {5355, 270 + rowTop, 1005, 420});
+    Builder builder(this, ui_);
+    for (const Placement& row : kLayout) {
+        builder.Build(row);
     }
-    ui_.CLine1 = place(MakeLine(ui_.Frame1), {180, 2010, 6180, 30});
-    ui_.Image1[3] =
-        place(MakeImage(ui_.Frame1, QStringLiteral(":/images/row-brightness.gif")), {180, 2385, 225, 225});
-    // A line is drawn on its container, beneath the controls: created before the slider it sits under.
-    ui_.Line1 = new QWidget(ui_.Frame1);
-    {
-        const QRect from = place.Pixels({2385, 2700, 0, 0});
-        const QRect to = place.Pixels({2385, 2805, 0, 0});
-        ui_.Line1->setGeometry(from.left(), from.top(), 1, to.top() - from.top());
-        ui_.Line1->setAutoFillBackground(true);
-        QPalette palette = ui_.Line1->palette();
-        palette.setColor(QPalette::Window, palette.color(QPalette::WindowText));
-        ui_.Line1->setPalette(palette);
-    }
-    ui_.slX = place(MakeSlider(ui_.Frame1, -255, 255, 10), {450, 2250, 3885, 465});
-    ui_.txtX = place(MakeNumberBox(ui_.Frame1), {4410, 2295, 735, 330});
-    ui_.txtX->setValidator(new TypedLengthValidator(4, ui_.txtX));
-    ui_.ClrX = place(MakeSwatch(ui_.Frame1, 0), {5355, 2250, 1005, 420});
-
-    // Page 2: the system colours.
-    ui_.picTb[1] = place(MakePicture(this, kRed), {135, 495, 6540, 3030});
-    // Its frame, swatches and labels come later (BuildSystemPage): the page lies beneath the first one.
-
-    // Format.
-    ui_.Frame3 = place(MakeFrame(QStringLiteral("Формат"), this), {45, 3690, 6765, 690});
-    // A container for the format buttons alone: it draws nothing, so the frame shows through.
-    ui_.Picture1 = place(new QWidget(ui_.Frame3), {90, 270, 3795, 240});
-    struct FormatButton {
-        std::size_t index;
-        const char* caption;
-        int left;
-    };
-    constexpr FormatButton formats[] = {
-        {0, "Dec", 0}, {1, "Hex", 765}, {2, "Oct", 1530}, {4, "Bin", 2295}, {3, "RGB", 3060}};
-    // Each array is one group of its own. Without a group Qt would group option buttons by their parent,
-    // and the frame's search for its own buttons reaches into the format buttons' container: the checked
-    // format would then keep the byte-order pair from clearing each other, and the arrow keys would walk from
-    // one array into the other.
-    auto* formatGroup = new QButtonGroup(this);
-    for (const FormatButton& format : formats) {
-        ui_.optDecHex[format.index] = place(
-            new QRadioButton(QString::fromLatin1(format.caption), ui_.Picture1), {format.left, 0, 690, 240});
-        ui_.optDecHex[format.index]->setFont(WindowFont());
-        formatGroup->addButton(ui_.optDecHex[format.index]);
-    }
-    ui_.optHex[0] =
-        place(InFrame(new QRadioButton(QStringLiteral("RRGGBB"), ui_.Frame3)), {5715, 135, 960, 240});
-    ui_.optHex[1] =
-        place(InFrame(new QRadioButton(QStringLiteral("BBGGRR"), ui_.Frame3)), {5715, 405, 960, 240});
-    auto* byteOrderGroup = new QButtonGroup(this);
-    byteOrderGroup->addButton(ui_.optHex[0]);
-    byteOrderGroup->addButton(ui_.optHex[1]);
+    // None of the format buttons is selected in the layout; of the byte orders the first is.
     ui_.optHex[0]->setChecked(true);
-    ui_.optHex[0]->setEnabled(false);
-    ui_.optHex[1]->setEnabled(false);
-
-    // Result.
-    ui_.Frame5 = place(MakeFrame(QStringLiteral("Результат"), this), {45, 4410, 4920, 645});
-    ui_.lblRGB = place(new QLabel(QStringLiteral("RGB(000,000,000)="), ui_.Frame5), {120, 225, 1785, 225});
-    ui_.lblRGB->setFont(FixedFont());
-    ui_.lblRGB->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    ui_.txtMain =
-        place(new LongTextLineEdit(QStringLiteral("RGB(000,000,000)"), ui_.Frame5), {1980, 180, 2850, 360});
-    // No length limit: the readers are linear, and the box stays quick with a pasted text of megabytes.
-    ui_.txtMain->setFont(FixedFont());
-
-    // Colour preview and the colour dialog's button.
-    ui_.Frame4 = place(MakeFrame(QStringLiteral("Цвет/Заливка"), this), {5040, 4410, 1770, 1545});
-    ui_.picColor = place(MakePicture(ui_.Frame4, kWhite), {75, 225, 1620, 735});
-    ui_.picColor->SetUserScale(2, 1);
-    ui_.cbSelect =
-        InFrame(MakeButton(ui_.Frame4, QStringLiteral("&Выбрать..."), place, {75, 1035, 1620, 420}));
-
-    // Gradient bar.
-    ui_.picGradClr[0] = place(MakePicture(this, kRed), {90, 5115, 345, 270});
-    ui_.picGrad = place(MakePicture(this, kWhite), {585, 5115, 3870, 270});
-    ui_.picGradClr[1] = place(MakePicture(this, kRed), {4590, 5115, 345, 270});
-    ui_.CLine2[0] = place(MakeLine(this), {45, 5445, 4875, 30});
-
-    // Commands.
-    ui_.cbCopy = MakeButton(this, QStringLiteral("&Скопировать"), place, {45, 5535, 1575, 420});
-    ui_.cbExit = MakeButton(this, QStringLiteral("В&ыход"), place, {1710, 5535, 1575, 420});
-    ui_.cbAbout = MakeButton(this, QStringLiteral("&О программе..."), place, {3375, 5535, 1575, 420});
 }
 
 void Form1::BuildSystemPage() {
     const Placer place;
-    ui_.Frame2 = place(MakeFrame(QStringLiteral("Системные цвета"), ui_.picTb[1]), {0, -45, 6540, 3075});
+    Builder(this, ui_).Build(kSystemFrame);
     for (std::size_t n = 0; n < std::size(kSystemGrid); ++n) {
         const SystemCell& cell = kSystemGrid[n];
         const int left = kGridColumns[cell.column - 1];
         const int top = kGridRows[cell.row - 1];
         const auto swatch = static_cast<std::size_t>(cell.swatch);
         const auto label = static_cast<std::size_t>(cell.label);
-        ui_.Sys[swatch] =
-            place(MakeSwatch(ui_.Frame2, kSystemColorBase + static_cast<ColorRef>(n)), {left, top, 420, 240});
+        ui_.Sys[swatch] = place(MakeSwatch(ui_.Frame2, kSystemColorBase + static_cast<ColorRef>(n)),
+                                {left, top, kSwatchWidth, kSwatchHeight});
         auto* caption = InFrame(new QLabel(QString::fromLatin1(cell.caption), ui_.Frame2));
         caption->adjustSize();
-        const QString text = caption->text();
-        const bool lower = text == QLatin1String("Scrollbars") || text == QLatin1String("Window Text") ||
-                           text == QLatin1String("Button Shadow");
-        const QRect at = place.Pixels({left + 495, top + (lower ? 45 : 0), 0, 0});
+        const QRect at = place.Pixels({left + kLabelOffset, top + (cell.lowered ? kLabelDrop : 0), 0, 0});
         caption->move(at.topLeft());
         ui_.lblSys[label] = caption;
     }
