@@ -3,6 +3,7 @@
 #include "colour/ColorArguments.h"
 #include "platform/Resources.h"
 #include "window/Form1.h"
+#include "window/SettingsGuard.h"
 
 #include <QApplication>
 #include <array>
@@ -31,6 +32,7 @@ int main(int argc, char* argv[]) {
     QApplication app(qtArgumentCount, qtArguments.data());
     QApplication::setWindowIcon(ambrel::ApplicationIcon());
     ambrel::Form1 window;
+    const ambrel::SettingsGuard settingsGuard(window);
     if (request.startColor) {
         // Start-up has run as always; the colour then comes in as any chosen colour does.
         window.SetColor(*request.startColor, true, true);

@@ -148,6 +148,9 @@ public:
     // Settings, start-up and shut-down (Startup.cpp).
     // Writes all twelve settings, then ends the program; runs once, whatever closes the window.
     void ShutDown();
+    // Writes all twelve settings now, unless the shut-down already has: for a session that asks its programs
+    // to save, and for an end that runs no handler of the window (a display that goes away).
+    void SaveSettings();
     // What ends the program once the settings are written; by default the event loop is left at once.
     void SetProgramEnd(std::function<void()> end);
 

@@ -112,11 +112,10 @@ void Form1::StartUp() {
     setWindowTitle(QStringLiteral("Ambrel %1.%2").arg(version::kMajor).arg(version::kMinor));
 }
 
-void Form1::ShutDown() {
+void Form1::SaveSettings() {
     if (shutDown_) {
         return;
     }
-    shutDown_ = true;
     const ShutdownValues values{state_, ui_.Tb->SelectedPosition(), pos()};
     SettingValues written{};
     for (const SettingKey key : kShutdownWriteOrder) {
@@ -124,6 +123,14 @@ void Form1::ShutDown() {
     }
     // A write that fails leaves the old file whole; the exit goes ahead all the same.
     WriteSettings(written, state_.IniPath);
+}
+
+void Form1::ShutDown() {
+    if (shutDown_) {
+        return;
+    }
+    SaveSettings();
+    shutDown_ = true;
     if (programEnd_) {
         programEnd_();
     } else {

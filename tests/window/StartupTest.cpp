@@ -10,6 +10,7 @@
 #include "tests/support/FileBytes.h"
 #include "tests/support/FormFixture.h"
 #include "tests/support/Pixels.h"
+#include "window/SettingsGuard.h"
 #include "window/SettingsKeys.h"
 #include "window/TabStrip.h"
 
@@ -21,6 +22,7 @@
 #include <QMouseEvent>
 #include <QWindow>
 #include <algorithm>
+#include <csignal>
 #include <functional>
 #include <random>
 #include <string>
@@ -467,6 +469,36 @@ TEST_F(WindowStartupTest, ExitGoesAheadWhenTheFileCannotBeWritten) {
     Exit();
     EXPECT_EQ(ends(), 1);
     EXPECT_TRUE(QFileInfo(Path()).isDir());
+}
+
+TEST_F(WindowStartupTest, TerminationSignalsEndTheProgramAsTheCloseBoxDoes) {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        QFile::remove(Path());
+        const int endsBefore = ends();
+        Form1& f = Start();
+        const SettingsGuard guard(f);
+        TypeInto(ui().txtClr[1], QStringLiteral("7"));
+        ASSERT_EQ(::raise(signal), 0);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ends() == endsBefore + 1; }));
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_EQ(ReadSetting(SettingKey::Color1, Path()).whole, 7);
+    }
+}
+
+TEST_F(WindowStartupTest, TheEndOfTheSessionWritesTheSettings) {
+    Form1& f = Start();
+    const SettingsGuard guard(f);
+    TypeInto(ui().txtClr[0], QStringLiteral("12"));
+    // What the session's end makes the application do; the window stays until the loop is left.
+    ASSERT_TRUE(QMetaObject::invokeMethod(qApp, "aboutToQuit", Qt::DirectConnection));
+    EXPECT_EQ(ReadSetting(SettingKey::Color0, Path()).whole, 12);
+    EXPECT_EQ(ends(), 0);
+    // The shut-down writes again, with what changed since.
+    TypeInto(ui().txtClr[0], QStringLiteral("13"));
+    Exit();
+    EXPECT_EQ(ReadSetting(SettingKey::Color0, Path()).whole, 13);
+    EXPECT_EQ(ends(), 1);
 }
 
 } // namespace

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/ExitHook.h"
+#include "platform/TerminationSignals.h"
+
+namespace ambrel {
+
+class Form1;
+
+// Every way the program can be ended keeps the settings: SIGTERM, SIGINT and SIGHUP close the window as its
+// close box does; the session's request to save (at logout) writes them, and so does the end of the session;
+// an exit Qt makes when the display connection breaks writes the last state first. Lives as long as the
+// window, in main().
+class SettingsGuard {
+public:
+    explicit SettingsGuard(Form1& window);
+
+private:
+    TerminationSignals signals_;
+    ExitHook exitHook_;
+};
+
+} // namespace ambrel
