@@ -1,6 +1,7 @@
 #include "platform/SystemColors.h"
 
 #include "platform/Screen.h"
+#include "platform/ShownColors.h"
 #include "platform/Surface.h"
 
 #include <QGuiApplication>
@@ -72,8 +73,8 @@ std::optional<ColorRef> DesktopColorPlatform::SystemColor(std::uint32_t index) c
     return ambrel::SystemColor(index);
 }
 
-int DesktopColorPlatform::DisplayDepth() const {
-    return ScreenDepth();
+ColorRef DesktopColorPlatform::ShownColor(ColorRef plain) const {
+    return ambrel::ShownColor(plain);
 }
 
 std::optional<ColorRef> TranslateDesktopColor(ColorRef value) {

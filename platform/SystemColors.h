@@ -16,7 +16,7 @@ std::optional<ColorRef> SystemColor(std::uint32_t index);
 class DesktopColorPlatform final : public ColorPlatform {
 public:
     [[nodiscard]] std::optional<ColorRef> SystemColor(std::uint32_t index) const override;
-    [[nodiscard]] int DisplayDepth() const override;
+    [[nodiscard]] ColorRef ShownColor(ColorRef plain) const override;
 };
 
 // Shortcuts over DesktopColorPlatform.

@@ -2,6 +2,7 @@
 #include "controls/PictureBox.h"
 #include "platform/Drawing.h"
 #include "platform/Pointer.h"
+#include "platform/ShownColors.h"
 #include "window/ControlText.h"
 #include "window/Form1.h"
 
@@ -122,8 +123,9 @@ void Form1::picGrad_MouseMove(int Button, int, float x, float) {
         const std::int32_t h = s.MarkerDC.Height();
         const std::int32_t left = SaturatedRound(xc - w / 2.0 + 1);
         TransparentBlt(s.GradientHDC, left, kMarkerTop, w, h, s.MarkerHDC, 0, 0, kSeeThrough);
-        // Read from the saved copy, so the marker never colours the pick.
-        const ColorRef colour = GetPixel(s.GradientCopyHDC, xc + 1, kSampleRow);
+        // Read from the saved copy, so the marker never colours the pick; the pick is the colour as the
+        // screen shows it, which on a display of under 24 bits is not the exact blend value.
+        const ColorRef colour = ShownColor(GetPixel(s.GradientCopyHDC, xc + 1, kSampleRow));
         SetColor(colour, true, false);
     }
     s.EdgeRect = ui_.picGrad->ClientRect();

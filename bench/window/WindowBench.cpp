@@ -1,5 +1,6 @@
 // The refresh cycle alone, and one slider notification through to every widget painted.
 #include "colour/ColorValue.h"
+#include "platform/ShownColors.h"
 #include "window/Form1.h"
 
 #include <QApplication>
@@ -72,6 +73,17 @@ void SliderNotificationPainted(benchmark::State& state) {
     }
 }
 BENCHMARK(SliderNotificationPainted);
+
+// The preview's nearest colour on this screen (offscreen: 32 bits, every colour as it is).
+void ShownColorOnTheScreen(benchmark::State& state) {
+    (void)Window();
+    std::uint32_t colour = 0x00123456u;
+    for (auto _ : state) {
+        colour = (colour * 1103515245u + 12345u) & 0x00FFFFFFu;
+        benchmark::DoNotOptimize(ambrel::ShownColor(colour));
+    }
+}
+BENCHMARK(ShownColorOnTheScreen);
 
 // Ten megabytes in the result box: the paste itself (read in Bin, the box painted) and then one key released
 // in the box, which reads the whole text again.

@@ -1,5 +1,7 @@
 #include "colour/ColorValue.h"
 
+#include "colour/DisplayLevels.h"
+
 #include <array>
 #include <gtest/gtest.h>
 #include <map>
@@ -110,7 +112,7 @@ TEST(EffectiveChannel, MatchesTheClampedSum) {
 class FakePlatform : public ColorPlatform {
 public:
     std::map<std::uint32_t, ColorRef> colours;
-    int depth = 32;
+    DisplayLevels levels;
 
     [[nodiscard]] std::optional<ColorRef> SystemColor(std::uint32_t index) const override {
         const auto found = colours.find(index);
@@ -119,7 +121,7 @@ public:
         }
         return found->second;
     }
-    [[nodiscard]] int DisplayDepth() const override { return depth; }
+    [[nodiscard]] ColorRef ShownColor(ColorRef plain) const override { return levels.Shown(plain); }
 };
 
 struct TranslateCase {
@@ -160,61 +162,63 @@ TEST(TranslateColor, FollowsThePlatformsCurrentAnswer) {
     EXPECT_EQ(TranslateColor(0x8000000Fu, platform), 0x00E0E0E0u);
 }
 
-struct NearestCase {
-    int depth;
-    ColorRef plain;
-    ColorRef expected;
-};
-
-TEST(NearestScreenColor, QuantisesToTheScreensLevels) {
-    const NearestCase cases[] = {
-        {32, 0x00123456u, 0x00123456u},
-        {24, 0x00010203u, 0x00010203u},
-        {24, 0x12123456u, 0x00123456u}, // the top byte never reaches the screen
-        // 5-6-5: red and blue levels 0, 8, 16, 24, 33, ...; green levels 0, 4, 8, 12, ...
-        {16, 0x00000000u, 0x00000000u},
-        {16, 0x00FFFFFFu, 0x00FFFFFFu},
-        {16, 0x00000303u, 0x00000400u}, // green 3 -> 4, red 3 -> 0
-        {16, 0x00000005u, 0x00000008u},
-        {16, 0x0000001Du, 0x00000021u}, // 29 lies nearer 33 than 24
-        {16, 0x00000004u, 0x00000000u}, // a tie goes to the darker level
-        // 5-5-5: green has red's levels too.
-        {15, 0x00000303u, 0x00000000u},
-        {15, 0x00000600u, 0x00000800u},
-        // 3-3-2: red and green 0, 36, 73, 109, 146, 182, 219, 255; blue 0, 85, 170, 255.
-        {8, 0x00FF8040u, 0x00FF9249u},
-        {8, 0x00FFFFFFu, 0x00FFFFFFu},
-        {8, 0x002B2A2Au, 0x00552424u},
-        // Fewer bits: the corners of the colour cube.
-        {4, 0x00807F10u, 0x00FF0000u},
-        {1, 0x00FFFFFFu, 0x00FFFFFFu},
-        {0, 0x00000000u, 0x00000000u},
+// A 16-bit display of 5, 6 and 5 bits: values keep their top bits, and each level shows with its bits
+// repeated (red 7 is level 0, shown 0; blue 100 is level 12, shown 99; green 100 is level 25, shown 101).
+TEST(DisplayLevels, KeepTheTopBitsOfEachChannel) {
+    const struct {
+        DisplayLevels levels;
+        ColorRef plain;
+        ColorRef shown;
+    } cases[] = {
+        {DisplayLevels(), 0x00123456u, 0x00123456u},
+        {DisplayLevels(), 0x12123456u, 0x00123456u}, // the top byte never reaches the screen
+        {DisplayLevels::WithBits(5, 6, 5), ComposeColor(7, 3, 100), ComposeColor(0, 0, 99)},
+        {DisplayLevels::WithBits(5, 6, 5), ComposeColor(100, 100, 100), ComposeColor(99, 101, 99)},
+        {DisplayLevels::WithBits(5, 6, 5), 0x00FFFFFFu, 0x00FFFFFFu},
+        {DisplayLevels::WithBits(5, 6, 5), ComposeColor(8, 4, 98), ComposeColor(8, 4, 99)},
+        {DisplayLevels::WithBits(5, 5, 5), ComposeColor(7, 7, 8), ComposeColor(0, 0, 8)},
+        {DisplayLevels::WithBits(3, 3, 2), ComposeColor(255, 128, 64), ComposeColor(255, 146, 85)},
+        {DisplayLevels::WithBits(8, 8, 8), 0x00010203u, 0x00010203u},
+        {DisplayLevels::WithBits(0, 8, 8), 0x00FFFFFFu, 0x00FFFF00u}, // no bits: the channel is never lit
     };
-    for (const NearestCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.depth << " bits, " << std::hex << c.plain);
-        EXPECT_EQ(NearestScreenColor(c.plain, c.depth), c.expected);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.plain);
+        EXPECT_EQ(c.levels.Shown(c.plain), c.shown);
     }
+    EXPECT_TRUE(DisplayLevels().ShowsEveryColour());
+    EXPECT_FALSE(DisplayLevels::WithBits(5, 6, 5).ShowsEveryColour());
 }
 
-TEST(NearestScreenColor, IsTheNearestLevelOfEachChannel) {
-    // Brute force over all levels of a 5-bit channel widened by bit repetition.
-    for (int value = 0; value < 256; ++value) {
-        int best = 0;
-        for (int level = 0; level < 32; ++level) {
-            const int wide = (level << 3) | (level >> 2);
-            if (std::abs(wide - value) < std::abs(best - value)) {
-                best = wide;
-            }
+// What the display shows is a colour it shows as it is; a colour keeps showing as itself.
+TEST(DisplayLevels, ShownColoursShowAsThemselves) {
+    for (const DisplayLevels& levels : {DisplayLevels::WithBits(5, 6, 5), DisplayLevels::WithBits(3, 3, 2)}) {
+        for (int value = 0; value < 256; ++value) {
+            const ColorRef grey = ComposeColor(value, value, value);
+            const ColorRef shown = levels.Shown(grey);
+            ASSERT_EQ(levels.Shown(shown), shown) << value;
         }
-        ASSERT_EQ(NearestScreenColor(static_cast<ColorRef>(value), 16), static_cast<ColorRef>(best)) << value;
     }
 }
 
-TEST(NearestScreenColor, TakesTheDepthFromThePlatform) {
+// The display's own values for its levels, as a display server reports them, take the place of repeated bits.
+TEST(DisplayLevels, LevelsShownAsTheDisplaySays) {
+    const std::uint8_t shownAs[] = {0, 90, 170, 255};
+    const DisplayLevels::Table table = DisplayLevels::Channel(2, shownAs);
+    EXPECT_EQ(table[0], 0);
+    EXPECT_EQ(table[63], 0);
+    EXPECT_EQ(table[64], 90);
+    EXPECT_EQ(table[191], 170);
+    EXPECT_EQ(table[255], 255);
+    // Too few values: the bits are repeated instead.
+    const std::uint8_t tooFew[] = {0, 90};
+    EXPECT_EQ(DisplayLevels::Channel(2, tooFew)[64], 85);
+}
+
+TEST(NearestScreenColor, IsWhatThePlatformShows) {
     FakePlatform platform;
-    platform.depth = 16;
-    EXPECT_EQ(NearestScreenColor(0x00000303u, platform), 0x00000400u);
-    platform.depth = 24;
+    platform.levels = DisplayLevels::WithBits(5, 6, 5);
+    EXPECT_EQ(NearestScreenColor(ComposeColor(7, 3, 100), platform), ComposeColor(0, 0, 99));
+    platform.levels = DisplayLevels();
     EXPECT_EQ(NearestScreenColor(0x00000303u, platform), 0x00000303u);
 }
 

@@ -2,6 +2,7 @@
 
 #include "PlatformTestSupport.h"
 #include "platform/Screen.h"
+#include "platform/ShownColors.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -81,7 +82,7 @@ TEST(DesktopColorPlatform, TranslatesAndQuantisesWithTheDesktop) {
     const DesktopColorPlatform desktop;
     EXPECT_EQ(desktop.SystemColor(16), SystemColor(16));
     EXPECT_FALSE(desktop.SystemColor(25).has_value());
-    EXPECT_EQ(desktop.DisplayDepth(), ScreenDepth());
+    EXPECT_EQ(desktop.ShownColor(0x00123456), ShownColor(0x00123456));
 
     EXPECT_EQ(TranslateDesktopColor(0x8000000F), SystemColor(15));
     EXPECT_EQ(TranslateDesktopColor(0x80000005), SystemColor(5));
@@ -91,7 +92,7 @@ TEST(DesktopColorPlatform, TranslatesAndQuantisesWithTheDesktop) {
         EXPECT_FALSE(TranslateDesktopColor(bad).has_value());
     }
     for (const ColorRef plain : {0x00000000u, 0x00123456u, 0x00FFFFFFu}) {
-        EXPECT_EQ(NearestDisplayColor(plain), NearestScreenColor(plain, ScreenDepth()));
+        EXPECT_EQ(NearestDisplayColor(plain), ScreenLevels().Shown(plain));
     }
     if (ScreenDepth() >= 24) {
         EXPECT_EQ(NearestDisplayColor(0x00123456), 0x00123456u);
