@@ -1,5 +1,6 @@
 // One move of a marker drag on the gradient bar: the bar put back, the marker drawn, the colour sampled and
 // loaded through the refresh cycle, and every widget that changed painted.
+#include "DragWindow.h"
 #include "colour/ColorValue.h"
 #include "controls/PictureBox.h"
 #include "window/Form1.h"
@@ -12,22 +13,30 @@
 
 namespace {
 
+std::unique_ptr<ambrel::Form1>& DragWindowSlot() {
+    static std::unique_ptr<ambrel::Form1> slot;
+    return slot;
+}
+
 // A window of its own with a black-to-white bar, shown on the offscreen platform and active.
 ambrel::Form1& DragWindow() {
-    static const std::unique_ptr<ambrel::Form1> form = [] {
-        auto made = std::make_unique<ambrel::Form1>(QStringLiteral("/nonexistent/Ostrel.ini"));
-        made->SetProgramEnd([] {});
-        made->show();
-        (void)QTest::qWaitForWindowExposed(made.get());
-        made->activateWindow();
-        (void)QTest::qWaitForWindowActive(made.get());
-        made->picGradClr_MouseDown(1, 1, 0, 0, 0);
-        made->SetColor(ambrel::ComposeColor(255, 255, 255), true, true);
-        made->picGradClr_MouseDown(0, 1, 0, 0, 0);
-        made->SetColor(ambrel::ComposeColor(0, 0, 0), true, true);
-        QCoreApplication::processEvents();
-        return made;
-    }();
+    std::unique_ptr<ambrel::Form1>& form = DragWindowSlot();
+    if (!form) {
+        form = [] {
+            auto made = std::make_unique<ambrel::Form1>(QStringLiteral("/nonexistent/Ostrel.ini"));
+            made->SetProgramEnd([] {});
+            made->show();
+            (void)QTest::qWaitForWindowExposed(made.get());
+            made->activateWindow();
+            (void)QTest::qWaitForWindowActive(made.get());
+            made->picGradClr_MouseDown(1, 1, 0, 0, 0);
+            made->SetColor(ambrel::ComposeColor(255, 255, 255), true, true);
+            made->picGradClr_MouseDown(0, 1, 0, 0, 0);
+            made->SetColor(ambrel::ComposeColor(0, 0, 0), true, true);
+            QCoreApplication::processEvents();
+            return made;
+        }();
+    }
     return *form;
 }
 
@@ -52,3 +61,7 @@ void GradientDragMovePainted(benchmark::State& state) {
 BENCHMARK(GradientDragMovePainted);
 
 } // namespace
+
+void ambrel::bench::CloseDragWindow() {
+    DragWindowSlot().reset();
+}

@@ -1,4 +1,5 @@
 // The refresh cycle alone, and one slider notification through to every widget painted.
+#include "DragWindow.h"
 #include "colour/ColorValue.h"
 #include "platform/ShownColors.h"
 #include "window/Form1.h"
@@ -15,14 +16,19 @@
 
 namespace {
 
+std::unique_ptr<ambrel::Form1>& WindowSlot() {
+    static std::unique_ptr<ambrel::Form1> slot;
+    return slot;
+}
+
 // One window for all runs, shown on the offscreen platform.
 ambrel::Form1& Window() {
-    static const std::unique_ptr<ambrel::Form1> form = [] {
-        auto made = std::make_unique<ambrel::Form1>();
-        made->show();
-        (void)QTest::qWaitForWindowExposed(made.get());
-        return made;
-    }();
+    std::unique_ptr<ambrel::Form1>& form = WindowSlot();
+    if (!form) {
+        form = std::make_unique<ambrel::Form1>();
+        form->show();
+        (void)QTest::qWaitForWindowExposed(form.get());
+    }
     return *form;
 }
 
@@ -138,5 +144,8 @@ int main(int argc, char** argv) {
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    // The windows go while the application they belong to is still there.
+    ambrel::bench::CloseDragWindow();
+    WindowSlot().reset();
     return 0;
 }
