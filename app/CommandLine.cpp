@@ -83,12 +83,17 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments) {
         QStringLiteral("When the program ends, print the colour shown in FORMAT: %1.")
             .arg(FormatNames(u", ")),
         QStringLiteral("FORMAT"));
+    const QCommandLineOption pick(
+        QStringLiteral("pick"),
+        QStringLiteral("Pick a colour from the screen at once, without the window, print it as #rrggbb and "
+                       "exit; Esc or a failure exits 1. The settings file is neither read nor written."));
     // "-reverse" is one unknown word, not "-r -e -v ..." that would ask for the version.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(color);
     parser.addOption(print);
+    parser.addOption(pick);
     // parse(), not process(): an unknown option is no error here. An option given last without its value is
     // set with an empty one, which reads as no colour and no format.
     static_cast<void>(parser.parse(arguments));
@@ -97,6 +102,9 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments) {
     }
     if (parser.isSet(version)) {
         return {CommandLineAction::ShowVersion, VersionText(), std::nullopt, {}};
+    }
+    if (parser.isSet(pick)) {
+        return {CommandLineAction::Pick, {}, std::nullopt, {}};
     }
     CommandLineRequest request;
     if (parser.isSet(color)) {

@@ -8,7 +8,7 @@
 
 namespace ambrel {
 
-enum class CommandLineAction { Run, ShowHelp, ShowVersion, Fail };
+enum class CommandLineAction { Run, ShowHelp, ShowVersion, Fail, Pick };
 
 struct CommandLineRequest {
     CommandLineAction action = CommandLineAction::Run;
@@ -21,7 +21,8 @@ struct CommandLineRequest {
     QString printFormat;
 };
 
-// --help (-h) and --version (-v) answer and leave, help first when both are given. --color VALUE and
+// --help (-h) and --version (-v) answer and leave, help first when both are given. --pick picks a colour
+// from the screen instead of opening the window; the other options do not matter then. --color VALUE and
 // --print FORMAT shape the run; a value that does not read is a failure, named in one line. Unknown options
 // and other arguments are ignored, so the program starts as without them.
 CommandLineRequest ParseCommandLine(const QStringList& arguments);

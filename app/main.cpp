@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/Identity.h"
+#include "app/PickCommand.h"
 #include "colour/ColorArguments.h"
 #include "platform/Resources.h"
 #include "window/Form1.h"
@@ -19,7 +20,8 @@ int main(int argc, char* argv[]) {
         std::fputs(request.text.toLocal8Bit().constData(), stderr);
         return 1;
     }
-    if (request.action != ambrel::CommandLineAction::Run) {
+    if (request.action == ambrel::CommandLineAction::ShowHelp ||
+        request.action == ambrel::CommandLineAction::ShowVersion) {
         std::fputs(request.text.toLocal8Bit().constData(), stdout);
         return 0;
     }
@@ -31,6 +33,9 @@ int main(int argc, char* argv[]) {
     int qtArgumentCount = 1;
     QApplication app(qtArgumentCount, qtArguments.data());
     QApplication::setWindowIcon(ambrel::ApplicationIcon());
+    if (request.action == ambrel::CommandLineAction::Pick) {
+        return ambrel::PickFromCommandLine();
+    }
     ambrel::Form1 window;
     const ambrel::SettingsGuard settingsGuard(window);
     if (request.startColor) {

@@ -14,7 +14,7 @@ void Form1::PickScreenColor() {
     if (screenPick_) {
         return;
     }
-    std::unique_ptr<ColorPickSession> session = screenPicker_ ? screenPicker_() : MakeScreenColorPick();
+    std::unique_ptr<ColorPickSession> session = screenPicker_ ? screenPicker_() : MakeScreenColorPick(this);
     if (!session) {
         return;
     }

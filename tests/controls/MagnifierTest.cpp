@@ -3,6 +3,7 @@
 #include "controls/Magnifier.h"
 
 #include "controls/MagnifierPick.h"
+#include "controls/ScreenColorPick.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -226,6 +227,34 @@ TEST_F(MagnifierPickTest, OffTheDesktopTheViewShowsNoScreen) {
     const QImage& shown = pick_->View()->Rendered();
     const QRect centre = pick_->View()->CentreBlock();
     EXPECT_EQ(shown.pixel(centre.topLeft() - QPoint(6, 6)), kOffScreenPixel);
+}
+
+struct MethodCase {
+    const char* platform;
+    const char* session;
+    bool portalOnBus;
+    PickMethod method;
+};
+
+TEST(ChoosePickMethod, OurMagnifierWhereTheScreenCanBeReadTheDesktopPortalElsewhere) {
+    const MethodCase cases[] = {
+        {"xcb", "x11", true, PickMethod::Magnifier},
+        {"xcb", "", false, PickMethod::Magnifier},
+        {"wayland", "wayland", true, PickMethod::Portal},
+        // No portal on Wayland is still the portal's way: it says it cannot be done.
+        {"wayland", "wayland", false, PickMethod::Portal},
+        {"wayland-egl", "", false, PickMethod::Portal},
+        // XWayland sees no native Wayland window's pixels: the portal where there is one.
+        {"xcb", "wayland", true, PickMethod::Portal},
+        {"xcb", "wayland", false, PickMethod::Magnifier},
+        {"offscreen", "wayland", true, PickMethod::Magnifier},
+    };
+    for (const MethodCase& c : cases) {
+        EXPECT_EQ(
+            ChoosePickMethod(QString::fromLatin1(c.platform), QString::fromLatin1(c.session), c.portalOnBus),
+            c.method)
+            << c.platform << " " << c.session << " " << c.portalOnBus;
+    }
 }
 
 } // namespace

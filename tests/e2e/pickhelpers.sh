@@ -44,17 +44,23 @@ wait_root_pixel() {
     fail "screen at ($1, $2) is '$got', expected '$3' ($4)"
 }
 
-# The magnifier's centre block (12 x 12 pixels at ratio 1) for the hot spot at device pixel ($1, $2): the
-# view sits 16 pixels below and right of it, with its blocks one pixel inside its border.
+# The magnifier's centre block for the hot spot at device pixel ($1, $2), at device pixel ratio
+# PICK_RATIO (1 or 2): the view sits 16 logical pixels below and right of the hot spot, and its blocks,
+# 12 logical pixels each, start one logical pixel inside its border.
+PICK_RATIO=1
 centre_block_at() {
-    echo "$(($1 + 16 + 1 + 5 * 12)) $(($2 + 16 + 1 + 5 * 12))"
+    local r=$PICK_RATIO
+    echo "$((r * (($1 * 2 + 1) / (2 * r) + 16) + 61 * r)) $((r * (($2 * 2 + 1) / (2 * r) + 16) + 61 * r))"
+}
+block_side() {
+    echo $((12 * PICK_RATIO))
 }
 
 # Waits until the magnifier's centre, for the hot spot at device pixel ($1, $2), shows the colour $3.
 wait_centre() {
     local bx by
     read -r bx by < <(centre_block_at "$1" "$2")
-    wait_root_pixel "$((bx + 6))" "$((by + 6))" "$3" "magnifier centre for ($1, $2)"
+    wait_root_pixel "$((bx + 6 * PICK_RATIO))" "$((by + 6 * PICK_RATIO))" "$3" "magnifier centre for ($1, $2)"
 }
 
 # Moves the pointer to a device pixel while picking, until the magnifier's centre shows the colour $3: the
@@ -64,7 +70,7 @@ aim_at() {
     read -r bx by < <(centre_block_at "$1" "$2")
     while [ $SECONDS -lt $deadline ]; do
         xdotool mousemove "$(($1 + 1))" "$2" mousemove "$1" "$2"
-        got=$(root_pixel "$((bx + 6))" "$((by + 6))")
+        got=$(root_pixel "$((bx + 6 * PICK_RATIO))" "$((by + 6 * PICK_RATIO))")
         [ "$got" = "$3" ] && return 0
         sleep 0.05
     done

@@ -68,6 +68,7 @@ TEST(CommandLineTest, HelpNamesTheProgramAndItsOptions) {
     EXPECT_TRUE(text.contains(QStringLiteral("-v, --version"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("--color <VALUE>"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("--print <FORMAT>"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("--pick "))) << text.toStdString();
     // Every format name is listed, however the help text wraps its lines.
     const QString flowing = text.simplified();
     EXPECT_TRUE(flowing.contains(QStringLiteral("dec, hex, hex-bgr, oct, rgb, bin, css, css-rgb, hsl")))
@@ -112,6 +113,10 @@ TEST(CommandLineTest, ColourAndPrintOptions) {
          std::nullopt,
          ""},
         {"a format in capitals", {s("--print"), s("HEX")}, CommandLineAction::Fail, std::nullopt, ""},
+        {"pick", {s("--pick")}, CommandLineAction::Pick, std::nullopt, ""},
+        {"pick, whatever the colour and format", {s("--color"), s("nope"), s("--pick"), s("--print=hex")},
+         CommandLineAction::Pick, std::nullopt, ""},
+        {"help before pick", {s("--pick"), s("--help")}, CommandLineAction::ShowHelp, std::nullopt, ""},
         // Help and version answer first, whatever else is wrong.
         {"help first", {s("--color"), s("nope"), s("--help")}, CommandLineAction::ShowHelp, std::nullopt, ""},
         {"version first", {s("--print"), s("x"), s("-v")}, CommandLineAction::ShowVersion, std::nullopt, ""},

@@ -1,0 +1,156 @@
+// Picking through the desktop portal, against a stand-in portal on a private bus: the colour it answers, its
+// cancel, answers without a usable colour, and no portal at all.
+#include "platform/PortalColorPick.h"
+#include "tests/portal/FakePortal.h"
+
+#include <QDBusArgument>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTest>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace ambrel::test {
+namespace {
+
+// A dbus-daemon of this test's own, gone with the object.
+class PrivateBus {
+public:
+    PrivateBus() {
+        daemon_.start(QStringLiteral("dbus-daemon"),
+                      {QStringLiteral("--config-file=" AMBREL_PRIVATE_BUS_CONFIG), QStringLiteral("--nofork"),
+                       QStringLiteral("--print-address=1")});
+        if (daemon_.waitForStarted(5000) && daemon_.waitForReadyRead(5000)) {
+            address_ = QString::fromLocal8Bit(daemon_.readLine()).trimmed();
+        }
+    }
+    ~PrivateBus() {
+        for (const QString& name : names_) {
+            QDBusConnection::disconnectFromBus(name);
+        }
+        daemon_.kill();
+        daemon_.waitForFinished(5000);
+    }
+    PrivateBus(const PrivateBus&) = delete;
+    PrivateBus& operator=(const PrivateBus&) = delete;
+
+    [[nodiscard]] bool Running() const { return !address_.isEmpty(); }
+    // A connection of its own, as another program on the bus would have.
+    QDBusConnection Connect() {
+        const QString name = QStringLiteral("private-bus-%1").arg(names_.size());
+        names_.append(name);
+        return QDBusConnection::connectToBus(address_, name);
+    }
+
+private:
+    QProcess daemon_;
+    QString address_;
+    QStringList names_;
+};
+
+struct Outcome {
+    std::optional<ColorRef> picked;
+    bool cancelled = false;
+    QString failure;
+};
+
+// Runs one pick to its end.
+Outcome Pick(QDBusConnection bus, const QString& parentWindow = {}) {
+    PortalColorPick pick(std::move(bus), parentWindow);
+    Outcome outcome;
+    bool ended = false;
+    QObject::connect(&pick, &ColorPickSession::Picked, [&](ColorRef colour) {
+        outcome.picked = colour;
+        ended = true;
+    });
+    QObject::connect(&pick, &ColorPickSession::Cancelled, [&] {
+        outcome.cancelled = true;
+        ended = true;
+    });
+    QObject::connect(&pick, &ColorPickSession::Failed, [&](const QString& message) {
+        outcome.failure = message;
+        ended = true;
+    });
+    pick.Start();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ended; }, 10000));
+    return outcome;
+}
+
+class PortalPickTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(bus_.Running()) << "dbus-daemon did not start"; }
+
+    void Serve(FakeScreenshotPortal::Answer answer) {
+        portal_ = std::make_unique<FakeScreenshotPortal>(std::move(answer));
+        ASSERT_TRUE(portal_->Serve(bus_.Connect()));
+    }
+
+    PrivateBus bus_;
+    std::unique_ptr<FakeScreenshotPortal> portal_;
+};
+
+TEST_F(PortalPickTest, TheColourThePortalAnswersIsPicked) {
+    Serve(FakeScreenshotPortal::Colour(19 / 255.0, 87 / 255.0, 155 / 255.0));
+    const Outcome outcome = Pick(bus_.Connect(), QStringLiteral("x11:1c00007"));
+    EXPECT_EQ(outcome.picked, ComposeColor(19, 87, 155));
+    EXPECT_EQ(portal_->Calls(), 1);
+    EXPECT_EQ(portal_->LastParentWindow(), QStringLiteral("x11:1c00007"));
+}
+
+TEST_F(PortalPickTest, TheUsersCancelIsACancel) {
+    Serve(FakeScreenshotPortal::Cancel());
+    const Outcome outcome = Pick(bus_.Connect());
+    EXPECT_TRUE(outcome.cancelled);
+    EXPECT_FALSE(outcome.picked);
+    EXPECT_TRUE(outcome.failure.isEmpty());
+}
+
+TEST_F(PortalPickTest, AnAnswerWithoutAUsableColourIsAFailureNotBlack) {
+    QDBusArgument wrongShape;
+    wrongShape.beginStructure();
+    wrongShape << 1.0 << 0.5;
+    wrongShape.endStructure();
+    const FakeScreenshotPortal::Answer answers[] = {
+        {0, {}},
+        {0, {{QStringLiteral("color"), QStringLiteral("#ff0000")}}},
+        {0, {{QStringLiteral("color"), QVariant::fromValue(wrongShape)}}},
+        {2, FakeScreenshotPortal::Colour(1, 1, 1).results},
+    };
+    for (const auto& answer : answers) {
+        portal_.reset();
+        PrivateBus fresh;
+        ASSERT_TRUE(fresh.Running());
+        FakeScreenshotPortal portal(answer);
+        ASSERT_TRUE(portal.Serve(fresh.Connect()));
+        const Outcome outcome = Pick(fresh.Connect());
+        EXPECT_FALSE(outcome.picked) << "response " << answer.response;
+        EXPECT_FALSE(outcome.cancelled);
+        EXPECT_FALSE(outcome.failure.isEmpty());
+    }
+}
+
+TEST_F(PortalPickTest, WithoutAPortalThePickSaysSo) {
+    const Outcome outcome = Pick(bus_.Connect());
+    EXPECT_EQ(outcome.failure, NoPortalMessage());
+    // No bus at all says the same.
+    EXPECT_EQ(Pick(QDBusConnection(QStringLiteral("never-connected"))).failure, NoPortalMessage());
+}
+
+struct ChannelCase {
+    double red;
+    std::optional<ColorRef> colour;
+};
+
+TEST(PortalChannels, RoundToBytesAndStayInRange) {
+    const ChannelCase cases[] = {{0.0, ComposeColor(0, 0, 255)},   {1.0, ComposeColor(255, 0, 255)},
+                                 {0.5, ComposeColor(128, 0, 255)}, {0.498, ComposeColor(127, 0, 255)},
+                                 {-0.2, ComposeColor(0, 0, 255)},  {7.0, ComposeColor(255, 0, 255)},
+                                 {std::nan(""), std::nullopt},     {INFINITY, std::nullopt}};
+    for (const ChannelCase& c : cases) {
+        EXPECT_EQ(ColorFromPortalChannels(c.red, 0.0, 1.0), c.colour) << c.red;
+    }
+}
+
+} // namespace
+} // namespace ambrel::test
