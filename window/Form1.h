@@ -128,10 +128,10 @@ public:
     void Sys_MouseDown(int Index, CBox* Obj);
     // The selected tab's page goes to the top.
     void Tb_Click();
+    void Tb_MouseUp(int Button, int Shift, float x, float y);
     // The system-colour page (Frame2, Sys, lblSys) is built after the first paint of the window, or as soon
     // as its tab is selected before that; this builds it now if it is not there yet.
     void EnsureSystemPage();
-    void Tb_MouseUp(int Button, int Shift, float x, float y);
 
     // Picking a colour from the screen (ScreenPick.cpp).
     using ScreenPickFactory = std::function<std::unique_ptr<ColorPickSession>()>;
