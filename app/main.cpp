@@ -2,6 +2,7 @@
 #include "app/Identity.h"
 #include "app/PickCommand.h"
 #include "colour/ColorArguments.h"
+#include "platform/DisplayCheck.h"
 #include "platform/Resources.h"
 #include "window/Form1.h"
 #include "window/SettingsGuard.h"
@@ -24,6 +25,12 @@ int main(int argc, char* argv[]) {
         request.action == ambrel::CommandLineAction::ShowVersion) {
         std::fputs(request.text.toLocal8Bit().constData(), stdout);
         return 0;
+    }
+
+    // Without a display Qt would abort with a core dump: one line and status 1 instead, as X programs do.
+    if (const std::optional<std::string> problem = ambrel::DisplayProblem()) {
+        std::fprintf(stderr, "ostrel: %s\n", problem->c_str());
+        return 1;
     }
 
     // Qt's own options (-style, -reverse, -platform...) are not handed on: no argument changes what the

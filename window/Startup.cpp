@@ -1,4 +1,5 @@
 #include "platform/Screen.h"
+#include "platform/ScreenPlacement.h"
 #include "resources/Version.h"
 #include "window/ControlText.h"
 #include "window/Form1.h"
@@ -9,6 +10,7 @@
 #include <QCoreApplication>
 #include <QRadioButton>
 #include <QSlider>
+#include <QStyle>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -96,9 +98,12 @@ void Form1::StartUp() {
 
     const std::int32_t left = Read(Left, s.IniPath);
     const std::int32_t top = Read(Top, s.IniPath);
-    // A position from a damaged file is applied as read, as far as the pixel range goes; such a place is off
-    // every screen anyway.
-    move(PixelsFromTwips(left, TwipsPerPixelX()), PixelsFromTwips(top, TwipsPerPixelY()));
+    // A position on a connected screen is applied as read. One off every screen (saved on a larger monitor,
+    // now unplugged, or from a damaged file) would open the window where nobody can reach it: it comes to
+    // the nearest place on the nearest screen instead. 100 pixels across and a title bar down can be grabbed.
+    const QPoint saved(PixelsFromTwips(left, TwipsPerPixelX()), PixelsFromTwips(top, TwipsPerPixelY()));
+    move(ReachablePosition(QRect(saved, size()), AvailableScreenAreas(),
+                           style()->pixelMetric(QStyle::PM_TitleBarHeight), 100));
 
     for (std::size_t i = 0; i < kGradientKeys.size(); ++i) {
         s.GradientEnds[i] = static_cast<ColorRef>(Read(kGradientKeys[i], s.IniPath));

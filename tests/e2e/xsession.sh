@@ -52,11 +52,12 @@ e2e_start_x() {
 }
 
 # Copies the executable into a folder of its own, so that its settings file lands there.
-# $1 the program, $2 the close-box helper.
+# $1 the program, $2 the close-box helper, $3 the folder's name (any bytes; "app" unless given).
 e2e_install_app() {
-    mkdir -p "$E2E_WORK/app"
-    cp "$1" "$E2E_WORK/app/ostrel"
-    E2E_INI="$E2E_WORK/app/Ostrel.ini"
+    E2E_APP_DIR="$E2E_WORK/${3:-app}"
+    mkdir -p "$E2E_APP_DIR"
+    cp "$1" "$E2E_APP_DIR/ostrel"
+    E2E_INI="$E2E_APP_DIR/Ostrel.ini"
     E2E_CLOSE_WINDOW=$2
 }
 
@@ -68,7 +69,7 @@ e2e_close_box() {
 # The program's standard output goes to the file E2E_APP_STDOUT names, when set; it runs under a command of
 # its own (prlimit, say) when E2E_WRAPPER is set (an array).
 e2e_launch() {
-    QT_QPA_PLATFORM=xcb ${E2E_WRAPPER[@]+"${E2E_WRAPPER[@]}"} "$E2E_WORK/app/ostrel" "$@" >"${E2E_APP_STDOUT:-/dev/stdout}" &
+    QT_QPA_PLATFORM=xcb ${E2E_WRAPPER[@]+"${E2E_WRAPPER[@]}"} "$E2E_APP_DIR/ostrel" "$@" >"${E2E_APP_STDOUT:-/dev/stdout}" &
     E2E_APP_PID=$!
     local deadline=$((SECONDS + 20))
     E2E_WID=""

@@ -18,8 +18,10 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QWindow>
 #include <algorithm>
 #include <csignal>
@@ -269,24 +271,37 @@ TEST_F(WindowStartupTest, FormatAndByteOrderComeThroughTheirClickHandlers) {
     }
 }
 
-TEST_F(WindowStartupTest, PositionIsAppliedAsReadAlsoOffTheScreen) {
+TEST_F(WindowStartupTest, PositionOnTheScreenIsAppliedAsReadAndOneOffEveryScreenIsBroughtBack) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    // Where the window stands on each axis: as read, or at the screen's first or last place for it.
+    enum class Place { AsRead, First, Last };
     struct Case {
         const char* left;
         const char* top;
         int leftTwips;
         int topTwips;
+        Place across;
+        Place down;
     };
+    using enum Place;
     const Case cases[] = {
-        {"1500", "1200", 1500, 1200},
-        {"-3000", "0", -3000, 0},
-        {"999999999", "-99999999", 999999999, -99999999},
-        {"12345678901", "abc", 123456789, 0}, // cut to nine characters; no number reads 0
+        {"1500", "1200", 1500, 1200, AsRead, AsRead},
+        {"-3000", "0", -3000, 0, AsRead, AsRead}, // partly off, still reachable
+        {"60000", "45000", 0, 0, Last, Last},     // saved on a larger monitor
+        {"-60000", "3000", 0, 3000, First, AsRead},
+        {"999999999", "-99999999", 0, 0, Last, First},
+        {"12345678901", "abc", 0, 0, Last, AsRead}, // cut to nine characters; no number reads 0
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.left);
         Prepare("[View]\nLeft=" + std::string(c.left) + "\nTop=" + c.top + "\n");
         Form1& f = Start();
-        EXPECT_EQ(f.pos(), PixelsAt(c.leftTwips, c.topTwips));
+        const QPoint asRead = PixelsAt(c.leftTwips, c.topTwips);
+        const auto at = [](Place place, int read, int first, int last) {
+            return place == AsRead ? read : (place == First ? first : last);
+        };
+        EXPECT_EQ(f.pos(), QPoint(at(c.across, asRead.x(), screen.left(), screen.right() + 1 - f.width()),
+                                  at(c.down, asRead.y(), screen.top(), screen.bottom() + 1 - f.height())));
     }
 }
 

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Without a display that can be opened the program says so in one line on standard error, naming the display,
+# and exits with status 1: no core dump, no Qt message. --help and --version need no display.
+set -u
+program=$1
+fail() { echo "FAIL: $*" >&2; exit 1; }
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# $1 the line expected, then the environment to run in.
+refused() {
+    local expected=$1 status=0
+    shift
+    env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u QT_QPA_PLATFORM "$@" "$program" >"$work/out" 2>"$work/err" ||
+        status=$?
+    [ "$status" = 1 ] || fail "$*: exit status $status, expected 1 ($(head -c 300 "$work/err"))"
+    [ ! -s "$work/out" ] || fail "$*: printed '$(cat "$work/out")' on standard output"
+    [ "$(cat "$work/err")" = "$expected" ] || fail "$*: wrote '$(cat "$work/err")', expected '$expected'"
+}
+
+# An X display number nobody serves.
+n=4700
+while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
+
+refused "ostrel: cannot open a display (neither DISPLAY nor WAYLAND_DISPLAY is set)"
+refused "ostrel: cannot open display :$n" "DISPLAY=:$n"
+refused "ostrel: cannot open Wayland display $work/wayland-0" "WAYLAND_DISPLAY=$work/wayland-0"
+refused "ostrel: cannot open display :$n or Wayland display wayland-0" "DISPLAY=:$n" WAYLAND_DISPLAY=wayland-0 \
+    "XDG_RUNTIME_DIR=$work"
+refused "ostrel: cannot open a display (DISPLAY is not set)" "WAYLAND_DISPLAY=$work/w" QT_QPA_PLATFORM=xcb
+
+for option in --help --version; do
+    env -u DISPLAY -u WAYLAND_DISPLAY "$program" "$option" >/dev/null 2>&1 || fail "$option needs a display"
+done
+echo "no display: ok"
