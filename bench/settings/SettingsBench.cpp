@@ -63,6 +63,38 @@ void ShutDownWriteIntoTheFile(benchmark::State& state) {
 }
 BENCHMARK(ShutDownWriteIntoTheFile)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
+// A file that holds a lot besides the settings (16 MiB of other lines): copied once, not twelve times.
+void WriteLargeFile(const QString& path) {
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        const QByteArray line =
+            QByteArrayLiteral("; other lines kept as they are, byte for byte ...........\n");
+        for (int i = 0; i < (16 << 20) / line.size(); ++i) {
+            file.write(line);
+        }
+    }
+}
+
+void ShutDownWriteIntoALargeFile(benchmark::State& state) {
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Ostrel.ini"));
+    WriteLargeFile(path);
+    for (auto _ : state) {
+        ambrel::WriteSettings(Values(), path);
+    }
+}
+BENCHMARK(ShutDownWriteIntoALargeFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void TwelveWritesIntoALargeFile(benchmark::State& state) {
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Ostrel.ini"));
+    WriteLargeFile(path);
+    for (auto _ : state) {
+        WriteAll(path);
+    }
+}
+BENCHMARK(TwelveWritesIntoALargeFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void TwelveReads(benchmark::State& state) {
     const QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Ostrel.ini"));

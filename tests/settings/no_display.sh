@@ -7,12 +7,17 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# $1 the line expected, then the environment to run in.
+# $1 the line expected, then the environment to run in, then "--" and the program's arguments.
 refused() {
-    local expected=$1 status=0
+    local expected=$1 status=0 environment=()
     shift
-    env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u QT_QPA_PLATFORM "$@" "$program" >"$work/out" 2>"$work/err" ||
-        status=$?
+    while [ $# -gt 0 ] && [ "$1" != -- ]; do
+        environment+=("$1")
+        shift
+    done
+    [ $# -gt 0 ] && shift
+    env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u QT_QPA_PLATFORM ${environment[@]+"${environment[@]}"} \
+        "$program" "$@" >"$work/out" 2>"$work/err" || status=$?
     [ "$status" = 1 ] || fail "$*: exit status $status, expected 1 ($(head -c 300 "$work/err"))"
     [ ! -s "$work/out" ] || fail "$*: printed '$(cat "$work/out")' on standard output"
     [ "$(cat "$work/err")" = "$expected" ] || fail "$*: wrote '$(cat "$work/err")', expected '$expected'"
@@ -28,6 +33,8 @@ refused "ostrel: cannot open Wayland display $work/wayland-0" "WAYLAND_DISPLAY=$
 refused "ostrel: cannot open display :$n or Wayland display wayland-0" "DISPLAY=:$n" WAYLAND_DISPLAY=wayland-0 \
     "XDG_RUNTIME_DIR=$work"
 refused "ostrel: cannot open a display (DISPLAY is not set)" "WAYLAND_DISPLAY=$work/w" QT_QPA_PLATFORM=xcb
+# Picking needs a display as well.
+refused "ostrel: cannot open display :$n" "DISPLAY=:$n" -- --pick
 
 for option in --help --version; do
     env -u DISPLAY -u WAYLAND_DISPLAY "$program" "$option" >/dev/null 2>&1 || fail "$option needs a display"
