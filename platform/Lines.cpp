@@ -20,6 +20,38 @@ std::int64_t SideOffset(std::int64_t i, std::int64_t minor, std::int64_t major) 
     return static_cast<std::int64_t>(product / whole + (2 * remainder >= whole ? 1 : 0));
 }
 
+// A line along a row or a column, as each gradient column is: the pixels from the start up to the end point
+// (left out), cut to the surface, set one after the other.
+bool StraightLine(Surface& target, std::int64_t startX, std::int64_t startY, std::int64_t dx, std::int64_t dy,
+                  QRgb pixel) {
+    const bool across = dy == 0;
+    const std::int64_t start = across ? startX : startY;
+    const std::int64_t length = across ? dx : dy;
+    const std::int64_t fixed = across ? startY : startX;
+    if (fixed < 0 || fixed >= (across ? target.Height() : target.Width())) {
+        return true;
+    }
+    // The pixels covered are [from, to) along the line, whichever way it runs.
+    const std::int64_t from = std::max<std::int64_t>(length > 0 ? start : start + length + 1, 0);
+    const std::int64_t to = std::min<std::int64_t>(length > 0 ? start + length : start + 1,
+                                                   across ? target.Width() : target.Height());
+    if (from >= to) {
+        return true;
+    }
+    QImage& image = target.Image();
+    uchar* const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    if (across) {
+        QRgb* const row = reinterpret_cast<QRgb*>(bits + fixed * stride);
+        std::fill(row + from, row + to, pixel);
+        return true;
+    }
+    for (std::int64_t line = from; line < to; ++line) {
+        reinterpret_cast<QRgb*>(bits + line * stride)[fixed] = pixel;
+    }
+    return true;
+}
+
 } // namespace
 
 bool MoveToEx(DcHandle dc, std::int32_t x, std::int32_t y) {
@@ -44,6 +76,9 @@ bool LineTo(DcHandle dc, std::int32_t x, std::int32_t y) {
 
     const std::int64_t dx = x - startX;
     const std::int64_t dy = y - startY;
+    if ((dx == 0) != (dy == 0)) {
+        return StraightLine(*target, startX, startY, dx, dy, ToQRgb(dc->SelectedPen().colour));
+    }
     const bool alongX = std::llabs(dx) >= std::llabs(dy);
     const std::int64_t major = alongX ? std::llabs(dx) : std::llabs(dy);
     const std::int64_t minor = alongX ? std::llabs(dy) : std::llabs(dx);
@@ -66,21 +101,6 @@ bool LineTo(DcHandle dc, std::int32_t x, std::int32_t y) {
     QImage& image = target->Image();
     uchar* const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
-    if (minor == 0) {
-        // A straight line, as each gradient column is: one pixel after the other, no sideways offsets.
-        if (minorStart < 0 || minorStart >= minorSize || first >= last) {
-            return true;
-        }
-        const std::int64_t along = majorStart + majorStep * first;
-        const std::int64_t px = alongX ? along : minorStart;
-        const std::int64_t py = alongX ? minorStart : along;
-        const qsizetype step = alongX ? majorStep * static_cast<qsizetype>(sizeof(QRgb)) : majorStep * stride;
-        qsizetype offset = py * stride + px * static_cast<qsizetype>(sizeof(QRgb));
-        for (std::int64_t i = first; i < last; ++i, offset += step) {
-            *reinterpret_cast<QRgb*>(bits + offset) = pixel;
-        }
-        return true;
-    }
     for (std::int64_t i = first; i < last; ++i) {
         const std::int64_t along = majorStart + majorStep * i;
         const std::int64_t side =
