@@ -173,6 +173,10 @@ std::optional<std::string> FormatColorText(ColorRef colour, FormatMode mode, Byt
 }
 
 std::int32_t ParseColorText(std::string_view text, FormatMode mode, ByteOrder order) {
+    return TryParseColorText(text, mode, order).value_or(0);
+}
+
+std::optional<std::int32_t> TryParseColorText(std::string_view text, FormatMode mode, ByteOrder order) {
     std::string storage;
     const std::string_view compact = RemoveAll(text, " ", storage);
     std::optional<std::int32_t> value;
@@ -193,7 +197,7 @@ std::int32_t ParseColorText(std::string_view text, FormatMode mode, ByteOrder or
         value = FromBinary(compact);
         break;
     }
-    return value.value_or(0);
+    return value;
 }
 
 std::string ToBinary(std::int32_t value) {

@@ -16,6 +16,9 @@ enum class ByteOrder : std::uint8_t { RRGGBB = 0, BBGGRR = 1 };
 std::optional<std::string> FormatColorText(ColorRef colour, FormatMode mode, ByteOrder order);
 // Never fails: text that overflows reads as 0.
 std::int32_t ParseColorText(std::string_view text, FormatMode mode, ByteOrder order);
+// The same reading, with the overflow that makes ParseColorText give 0 (and a mode that is none of the five)
+// reported as nullopt.
+std::optional<std::int32_t> TryParseColorText(std::string_view text, FormatMode mode, ByteOrder order);
 std::string ToBinary(std::int32_t value);
 // nullopt: overflow.
 std::optional<std::int32_t> FromBinary(std::string_view text);

@@ -48,10 +48,7 @@ double HueOf(const Extremes& e) {
 
 } // namespace
 
-double NormalisedHue(double degrees) {
-    if (degrees >= 0.0 && degrees < 360.0) {
-        return degrees;
-    }
+double WrappedHue(double degrees) {
     if (!std::isfinite(degrees)) {
         return 0;
     }

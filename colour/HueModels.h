@@ -19,7 +19,10 @@ struct HueTriple {
 };
 
 // Any angle into 0 <= hue < 360; a hue that is not finite counts as 0.
-double NormalisedHue(double degrees);
+double WrappedHue(double degrees);
+inline double NormalisedHue(double degrees) {
+    return degrees >= 0.0 && degrees < 360.0 ? degrees : WrappedHue(degrees);
+}
 
 // Out-of-range components are clamped to 0..100 first; the hue is normalised.
 ColorRef ColorFromHsl(double hue, double saturation, double lightness);

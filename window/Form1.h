@@ -1,6 +1,7 @@
 #pragma once
 
 #include "colour/ColorValue.h"
+#include "colour/WebColorWriter.h"
 #include "platform/ColorPickSession.h"
 #include "platform/Pointer.h"
 #include "platform/SettingsLocation.h"
@@ -16,6 +17,8 @@
 #include <optional>
 
 class QCloseEvent;
+class QDragEnterEvent;
+class QDropEvent;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -145,6 +148,16 @@ public:
     // The preview's context menu (PreviewMenuItems.cpp).
     [[nodiscard]] PreviewMenu& ContextMenu() { return *previewMenu_; }
 
+    // Colour texts of other tools: copy as, paste, drop (ColorTextItems.cpp). Every colour taken goes through
+    // SetColor like the colour dialog's.
+    // Puts the effective colour on the clipboard in that notation.
+    void CopyColorAs(WebNotation notation);
+    // Takes the clipboard's text as a colour (ReadPastedColor in the current format). When it names none,
+    // nothing changes, a tooltip at the preview says why, and the result is false.
+    bool PasteColor();
+    // Takes a pasted or dropped text; false, with nothing changed, when it names no colour.
+    bool TakeColorText(const QString& text);
+
     // Settings, start-up and shut-down (Startup.cpp).
     // Writes all twelve settings, then ends the program; runs once, whatever closes the window.
     void ShutDown();
@@ -160,6 +173,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     // Settings, start-up and shut-down (Startup.cpp): the close box and Exit alike; never cancelled.
     void closeEvent(QCloseEvent* event) override;
+    // A colour or a colour text dropped on the window (ColorTextItems.cpp); the text boxes keep their own.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // Layout.cpp
@@ -175,6 +191,8 @@ private:
     void ConnectSystemPage();
     // The preview's context menu (PreviewMenuItems.cpp)
     void ConnectPreviewMenu();
+    // ColorTextItems.cpp
+    void ConnectColorTextItems(PreviewMenu& menu);
 
     FormState state_;
     Controls ui_;

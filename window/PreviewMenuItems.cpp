@@ -10,6 +10,7 @@ void Form1::ConnectPreviewMenu() {
     previewMenu_->AddItem(
         QStringLiteral("Взять цвет с экрана"), [this] { PickScreenColor(); },
         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    ConnectColorTextItems(*previewMenu_);
 
     PictureBox* preview = ui_.picColor;
     preview->setContextMenuPolicy(Qt::CustomContextMenu);

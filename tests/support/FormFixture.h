@@ -1,14 +1,17 @@
 #pragma once
 
 #include "colour/ColorValue.h"
+#include "controls/PictureBox.h"
 #include "window/Form1.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
+#include <array>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -71,6 +74,22 @@ protected:
         for (int i = 0; i < times; ++i) {
             QTest::keyClick(slider, key);
         }
+    }
+
+    // What a changed colour or brightness would show: channels, brightness, both texts and the bar.
+    struct ShownState {
+        std::array<std::uint8_t, 3> base;
+        std::int16_t brightness;
+        ColorRef current;
+        std::array<ColorRef, 2> ends;
+        QString text;
+        QString brightnessText;
+        QImage bar;
+        bool operator==(const ShownState&) const = default;
+    };
+    [[nodiscard]] ShownState Shown() const {
+        return {state().BaseChannels, state().Brightness, state().CurrentColor,         state().GradientEnds,
+                ui().txtMain->text(), ui().txtX->text(),  ui().picGrad->Image().Image()};
     }
 
     // Sets the colour as typed decimal text into the result box.

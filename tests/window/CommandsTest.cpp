@@ -47,22 +47,6 @@ protected:
         QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
     }
 
-    // A state that a changed colour or brightness would show: channels, brightness, text and the bar.
-    struct Snapshot {
-        std::array<std::uint8_t, 3> base;
-        std::int16_t brightness;
-        ColorRef current;
-        std::array<ColorRef, 2> ends;
-        QString text;
-        QString brightnessText;
-        QImage bar;
-        bool operator==(const Snapshot&) const = default;
-    };
-    [[nodiscard]] Snapshot Take() const {
-        return {state().BaseChannels, state().Brightness, state().CurrentColor,         state().GradientEnds,
-                ui().txtMain->text(), ui().txtX->text(),  ui().picGrad->Image().Image()};
-    }
-
     // A colour with a brightness offset on it, so that a needless reload would show.
     void ColourWithBrightness() {
         ASSERT_TRUE(form().SetColor(Rgb(90, 60, 30), true, true));
@@ -141,7 +125,7 @@ TEST_F(WindowCommandsTest, SelectLoadsTheChosenColourEverywhere) {
 
 TEST_F(WindowCommandsTest, SelectCancelledOrFailedChangesNothing) {
     ColourWithBrightness();
-    const Snapshot before = Take();
+    const ShownState before = Shown();
     const std::function<std::optional<ColorRef>(ColorRef)> choosers[] = {
         [](ColorRef) -> std::optional<ColorRef> { return std::nullopt; },
         [](ColorRef) -> std::optional<ColorRef> { throw std::runtime_error("no dialog"); },
@@ -149,14 +133,14 @@ TEST_F(WindowCommandsTest, SelectCancelledOrFailedChangesNothing) {
     for (const auto& chooser : choosers) {
         form().SetColorChooser(chooser);
         Click(ui().cbSelect);
-        EXPECT_TRUE(Take() == before);
+        EXPECT_TRUE(Shown() == before);
         EXPECT_EQ(state().Brightness, 30);
     }
 }
 
 TEST_F(WindowCommandsTest, SelectShowsTheColourDialogOnTheCurrentColour) {
     ColourWithBrightness();
-    const Snapshot before = Take();
+    const ShownState before = Shown();
     struct Case {
         QDialogButtonBox::StandardButton button;
         ColorRef expected;
@@ -186,7 +170,7 @@ TEST_F(WindowCommandsTest, SelectShowsTheColourDialogOnTheCurrentColour) {
         EXPECT_TRUE(customShown);
         EXPECT_EQ(state().CurrentColor, c.expected);
         if (c.button == QDialogButtonBox::Cancel) {
-            EXPECT_TRUE(Take() == before);
+            EXPECT_TRUE(Shown() == before);
         } else {
             EXPECT_EQ(state().Brightness, 0);
             EXPECT_EQ(state().GradientEnds[state().ActiveEnd], Rgb(12, 34, 56));

@@ -143,10 +143,12 @@ TEST_F(ScreenPickTest, APickThatCannotBeDoneSaysWhy) {
 
 TEST_F(ScreenPickTest, AnItemIsOneLine) {
     bool ran = false;
+    // Other features have their items too; the new one comes last.
+    const qsizetype before = form().ContextMenu().Menu().actions().size();
     form().ContextMenu().AddItem(QStringLiteral("Ещё"), [&ran] { ran = true; });
     QMenu* menu = RightClickPreview();
     ASSERT_NE(menu, nullptr);
-    ASSERT_EQ(menu->actions().size(), 2);
+    ASSERT_EQ(menu->actions().size(), before + 1);
     EXPECT_EQ(menu->actions().first()->text(), QStringLiteral("Взять цвет с экрана"));
     menu->actions().last()->trigger();
     EXPECT_TRUE(ran);

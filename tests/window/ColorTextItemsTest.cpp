@@ -1,0 +1,217 @@
+// Colour texts of other tools in the window: "Копировать как" in the preview's menu and Ctrl+Shift+C,
+// "Вставить цвет" and Ctrl+Shift+V, and colours dropped on the window.
+#include "colour/ColorText.h"
+#include "controls/PictureBox.h"
+#include "tests/support/FormFixture.h"
+#include "window/PreviewMenu.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMimeData>
+#include <QToolTip>
+#include <optional>
+
+namespace ambrel::test {
+namespace {
+
+class ColorTextItemsTest : public FormTest {
+protected:
+    void SetUp() override {
+        FormTest::SetUp();
+        // A colour with a brightness offset on it: copies take the effective colour, and a colour taken
+        // resets the offset, while a refusal leaves it.
+        ASSERT_TRUE(form().SetColor(Rgb(200, 100, 50), true, true));
+        TypeInto(ui().txtX, QStringLiteral("20"));
+        LeaveWithTab(ui().txtX);
+        ASSERT_EQ(state().CurrentColor, Rgb(220, 120, 70));
+        // The keys go to a control that has no use for them.
+        ui().slClr[0]->setFocus(Qt::TabFocusReason);
+    }
+
+    void TearDown() override {
+        QToolTip::hideText();
+        form().ContextMenu().Menu().hide();
+    }
+
+    static QClipboard& Clipboard() { return *QGuiApplication::clipboard(); }
+
+    // What a right click on the preview does.
+    QMenu& OpenMenu() {
+        PictureBox* preview = ui().picColor;
+        const QPoint at = preview->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, preview->mapToGlobal(at));
+        QApplication::sendEvent(preview, &event);
+        QMenu& menu = form().ContextMenu().Menu();
+        EXPECT_TRUE(QTest::qWaitFor([&menu] { return menu.isVisible(); }));
+        return menu;
+    }
+
+    static QAction* Item(const QMenu& menu, const QString& captionStart) {
+        for (QAction* action : menu.actions()) {
+            if (action->text().startsWith(captionStart)) {
+                return action;
+            }
+        }
+        ADD_FAILURE() << "no item " << captionStart.toStdString();
+        return nullptr;
+    }
+
+    void PressWithCtrlShift(Qt::Key key) {
+        QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier | Qt::ShiftModifier);
+    }
+
+    // Taken as the colour dialog's colour is: everywhere, on the active gradient end, brightness back to 0.
+    void ExpectTaken(ColorRef colour) {
+        EXPECT_EQ(state().CurrentColor, colour);
+        EXPECT_EQ(state().Brightness, 0);
+        EXPECT_EQ(ui().txtX->text(), QStringLiteral("+0"));
+        EXPECT_EQ(state().GradientEnds[state().ActiveEnd], colour);
+        EXPECT_EQ(ui().txtMain->text(),
+                  QString::fromStdString(*FormatColorText(colour, static_cast<FormatMode>(state().FormatMode),
+                                                          static_cast<ByteOrder>(state().ByteOrder))));
+    }
+};
+
+TEST_F(ColorTextItemsTest, CopyAsShowsAndCopiesTheEffectiveColourInEveryNotation) {
+    QMenu& menu = OpenMenu();
+    QAction* copyAs = Item(menu, QStringLiteral("Копировать как"));
+    ASSERT_TRUE(copyAs != nullptr && copyAs->menu() != nullptr);
+    const QStringList expected = {
+        QStringLiteral("#dc7846"), QStringLiteral("rgb(220, 120, 70)"), QStringLiteral("hsl(20, 68%, 56.9%)"),
+        QStringLiteral("hsv(20, 68%, 86.3%)"), QStringLiteral("QColor(220, 120, 70)")};
+    const QList<QAction*> items = copyAs->menu()->actions();
+    ASSERT_EQ(items.size(), expected.size());
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        EXPECT_EQ(items[i]->text(), expected[i]);
+        Clipboard().setText(QStringLiteral("stale"));
+        items[i]->trigger();
+        EXPECT_EQ(Clipboard().text(), expected[i]);
+    }
+    EXPECT_EQ(items[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+    // The captions follow the colour the next time the menu opens.
+    menu.hide();
+    ASSERT_TRUE(form().SetColor(Rgb(1, 2, 3), true, true));
+    OpenMenu();
+    EXPECT_EQ(items[0]->text(), QStringLiteral("#010203"));
+}
+
+TEST_F(ColorTextItemsTest, CtrlShiftCCopiesHex) {
+    Clipboard().setText(QStringLiteral("stale"));
+    const ShownState before = Shown();
+    PressWithCtrlShift(Qt::Key_C);
+    EXPECT_EQ(Clipboard().text(), QStringLiteral("#dc7846"));
+    EXPECT_TRUE(Shown() == before);
+}
+
+struct PasteCase {
+    const char* text;
+    int format; // optDecHex index
+    int byteOrder;
+    std::optional<ColorRef> colour;
+};
+
+TEST_F(ColorTextItemsTest, CtrlShiftVTakesWebNotationsAndTheFormatsOwnText) {
+    const PasteCase cases[] = {
+        {"#9aff00", 0, 0, Rgb(154, 255, 0)},         {"rgb(10 20 30)", 4, 0, Rgb(10, 20, 30)},
+        {"hsl(120 100% 25%)", 2, 0, Rgb(0, 128, 0)}, {"rebeccapurple\n", 3, 0, Rgb(102, 51, 153)},
+        {"33023", 0, 0, Rgb(255, 128, 0)},           {"123456", 1, 0, Rgb(0x12, 0x34, 0x56)},
+        {"0080FF", 1, 1, Rgb(255, 128, 0)},          {"100377", 2, 0, Rgb(255, 128, 0)},
+        {"RGB(255)", 3, 0, Rgb(255, 0, 0)},          {"11111111", 4, 0, Rgb(255, 0, 0)},
+    };
+    for (const PasteCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        Choose(ui().optDecHex[static_cast<std::size_t>(c.format)]);
+        Choose(ui().optHex[static_cast<std::size_t>(c.byteOrder)]);
+        TypeInto(ui().txtX, QStringLiteral("-10"));
+        ui().slClr[0]->setFocus(Qt::TabFocusReason);
+        Clipboard().setText(QString::fromUtf8(c.text));
+        PressWithCtrlShift(Qt::Key_V);
+        ExpectTaken(*c.colour);
+    }
+}
+
+TEST_F(ColorTextItemsTest, TextThatNamesNoColourChangesNothingAndSaysWhy) {
+    const PasteCase cases[] = {
+        {"hello", 0, 0, std::nullopt},       {"hello", 1, 0, std::nullopt}, {"12abc", 0, 0, std::nullopt},
+        {"16777216", 0, 0, std::nullopt},    {"8", 2, 0, std::nullopt},     {"255,0,0", 3, 0, std::nullopt},
+        {"transparent", 1, 0, std::nullopt}, {"12", 4, 0, std::nullopt},
+    };
+    for (const PasteCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        Choose(ui().optDecHex[static_cast<std::size_t>(c.format)]);
+        ui().slClr[0]->setFocus(Qt::TabFocusReason);
+        Clipboard().setText(QString::fromUtf8(c.text));
+        QToolTip::hideText();
+        const ShownState before = Shown();
+        PressWithCtrlShift(Qt::Key_V);
+        EXPECT_TRUE(Shown() == before);
+        EXPECT_TRUE(QToolTip::isVisible());
+        EXPECT_TRUE(
+            QToolTip::text().contains(QStringLiteral("«%1» — не цвет").arg(QString::fromUtf8(c.text))))
+            << QToolTip::text().toStdString();
+    }
+    Clipboard().clear();
+    PressWithCtrlShift(Qt::Key_V);
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("В буфере обмена нет текста"));
+}
+
+TEST_F(ColorTextItemsTest, PasteItemSaysWhenTheClipboardHoldsNoColour) {
+    Clipboard().setText(QStringLiteral("hello"));
+    QMenu* menu = &OpenMenu();
+    QAction* paste = Item(*menu, QStringLiteral("Вставить цвет"));
+    ASSERT_NE(paste, nullptr);
+    EXPECT_FALSE(paste->isEnabled());
+    EXPECT_EQ(paste->text(), QStringLiteral("Вставить цвет (в буфере обмена не цвет)"));
+    EXPECT_EQ(paste->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+V")));
+    // Closed, the item is whole again and its shortcut answers.
+    menu->hide();
+    EXPECT_TRUE(paste->isEnabled());
+    EXPECT_EQ(paste->text(), QStringLiteral("Вставить цвет"));
+
+    Clipboard().setText(QStringLiteral("#9aff00"));
+    menu = &OpenMenu();
+    ASSERT_TRUE(paste->isEnabled());
+    paste->trigger();
+    ExpectTaken(Rgb(154, 255, 0));
+}
+
+TEST_F(ColorTextItemsTest, DroppedColoursAndColourTextsAreTaken) {
+    const QPoint at = ui().Frame1->geometry().center();
+    const auto drag = [this, at](QMimeData& mime) {
+        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&form(), &enter);
+        if (!enter.isAccepted()) {
+            return false;
+        }
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&form(), &drop);
+        return drop.isAccepted();
+    };
+    QMimeData colour;
+    colour.setColorData(QColor(1, 2, 3));
+    EXPECT_TRUE(drag(colour));
+    ExpectTaken(Rgb(1, 2, 3));
+
+    TypeInto(ui().txtX, QStringLiteral("20"));
+    QMimeData text;
+    text.setText(QStringLiteral("hsl(120 100% 25%)"));
+    EXPECT_TRUE(drag(text));
+    ExpectTaken(Rgb(0, 128, 0));
+
+    TypeInto(ui().txtX, QStringLiteral("20"));
+    const ShownState before = Shown();
+    QMimeData words;
+    words.setText(QStringLiteral("hello"));
+    EXPECT_FALSE(drag(words));
+    EXPECT_TRUE(Shown() == before);
+    EXPECT_TRUE(form().acceptDrops());
+}
+
+} // namespace
+} // namespace ambrel::test
