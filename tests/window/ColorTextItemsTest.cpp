@@ -12,6 +12,7 @@
 #include <QDropEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QToolTip>
@@ -133,6 +134,19 @@ TEST_F(ColorTextItemsTest, CtrlShiftVTakesWebNotationsAndTheFormatsOwnText) {
         Clipboard().setText(QString::fromUtf8(c.text));
         PressWithCtrlShift(Qt::Key_V);
         ExpectTaken(*c.colour);
+    }
+}
+
+// The keys go up in the box that has the focus, whose own key handler then reads what the paste wrote there.
+TEST_F(ColorTextItemsTest, PastingWhileTypingInABoxKeepsThePastedColour) {
+    for (QLineEdit* box : {ui().txtMain, ui().txtClr[1], ui().txtX}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        TypeInto(ui().txtX, QStringLiteral("-10"));
+        box->setFocus(Qt::TabFocusReason);
+        Clipboard().setText(QStringLiteral("hsl(120 100% 25%)"));
+        PressWithCtrlShift(Qt::Key_V);
+        ExpectTaken(Rgb(0, 128, 0));
+        ASSERT_TRUE(form().SetColor(Rgb(200, 100, 50), true, true));
     }
 }
 
