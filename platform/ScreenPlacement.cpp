@@ -43,6 +43,10 @@ int Inside(std::int64_t start, std::int64_t length, std::int64_t areaStart, std:
 
 } // namespace
 
+bool WindowsPlaceThemselves() {
+    return qGuiApp == nullptr || !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 std::vector<QRect> AvailableScreenAreas() {
     std::vector<QRect> areas;
     if (qGuiApp == nullptr) {

@@ -6,6 +6,10 @@
 
 namespace ambrel {
 
+// False where the compositor alone places windows (Wayland): a window's own move is not honoured there, and
+// its position reads as nothing the user chose.
+bool WindowsPlaceThemselves();
+
 // The area of each connected screen that windows may use (without panels and docks), in desktop pixels.
 std::vector<QRect> AvailableScreenAreas();
 

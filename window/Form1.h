@@ -201,6 +201,8 @@ private:
     void StartUp();
     std::function<void()> programEnd_;
     bool shutDown_ = false;
+    // The saved position in twips, kept as read where the platform places windows itself.
+    std::optional<QPoint> keptPositionTwips_;
     // Gradient bar (GradientInput.cpp): from a left press on the bar to its release or the loss of the mouse.
     bool gradientDragging_ = false;
     PointerDisplay pointer_;

@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace ambrel {
@@ -43,6 +44,8 @@ struct ShutdownValues {
     const FormState& state;
     int tab;
     QPoint position;
+    // Where a platform that places windows itself leaves the position: the twips read at start-up.
+    std::optional<QPoint> keptTwips;
 
     [[nodiscard]] std::int64_t Of(SettingKey key) const {
         switch (key) {
@@ -59,9 +62,9 @@ struct ShutdownValues {
         case RgbMode:
             return state.ByteOrder;
         case Left:
-            return TwipsOf(position.x(), TwipsPerPixelX());
+            return keptTwips ? keptTwips->x() : TwipsOf(position.x(), TwipsPerPixelX());
         case Top:
-            return TwipsOf(position.y(), TwipsPerPixelY());
+            return keptTwips ? keptTwips->y() : TwipsOf(position.y(), TwipsPerPixelY());
         case Gradient0:
             return static_cast<std::int32_t>(state.GradientEnds[0]);
         case Gradient1:
@@ -101,6 +104,11 @@ void Form1::StartUp() {
     // A position on a connected screen is applied as read. One off every screen (saved on a larger monitor,
     // now unplugged, or from a damaged file) would open the window where nobody can reach it: it comes to
     // the nearest place on the nearest screen instead. 100 pixels across and a title bar down can be grabbed.
+    // Where windows cannot place themselves (Wayland) the window's place says nothing: the one read is kept
+    // for the next start on a platform that honours it.
+    if (!WindowsPlaceThemselves()) {
+        keptPositionTwips_ = QPoint(left, top);
+    }
     const QPoint saved(PixelsFromTwips(left, TwipsPerPixelX()), PixelsFromTwips(top, TwipsPerPixelY()));
     move(ReachablePosition(QRect(saved, size()), AvailableScreenAreas(),
                            style()->pixelMetric(QStyle::PM_TitleBarHeight), 100));
@@ -121,7 +129,7 @@ void Form1::SaveSettings() {
     if (shutDown_) {
         return;
     }
-    const ShutdownValues values{state_, ui_.Tb->SelectedPosition(), pos()};
+    const ShutdownValues values{state_, ui_.Tb->SelectedPosition(), pos(), keptPositionTwips_};
     SettingValues written{};
     for (const SettingKey key : kShutdownWriteOrder) {
         written[static_cast<std::size_t>(key)] = values.Of(key);
