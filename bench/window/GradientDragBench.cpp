@@ -45,16 +45,22 @@ QPoint OnBar(ambrel::Form1& form, int x) {
 }
 
 // A real move event through the window (QTest runs the event loop after it, so the painting is included).
-// Each move goes to another column: a move to the same spot would be dropped.
+// Each move goes to another column: a move to the same spot would be dropped. A long run of these synthetic
+// events sometimes stops reaching the drag; the moves that left the colour as it was are counted
+// ("unmoved"), and a figure with any of them does not measure a move.
 void GradientDragMovePainted(benchmark::State& state) {
     ambrel::Form1& form = DragWindow();
     QWindow* window = form.windowHandle();
     QTest::mousePress(window, Qt::LeftButton, {}, OnBar(form, 0));
     int x = 0;
+    double unmoved = 0;
     for (auto _ : state) {
         x = (x + 37) & 0xFF;
+        const ambrel::ColorRef before = form.State().CurrentColor;
         QTest::mouseMove(window, OnBar(form, x));
+        unmoved += form.State().CurrentColor == before ? 1 : 0;
     }
+    state.counters["unmoved"] = unmoved;
     QTest::mouseRelease(window, Qt::LeftButton, {}, OnBar(form, x));
     QCoreApplication::processEvents();
 }
