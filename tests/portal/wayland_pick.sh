@@ -41,6 +41,10 @@ mkdir "$work/app" "$work/window"
 cp "$program" "$work/app/ostrel"
 cp "$program" "$work/window/ostrel"
 
+# A saved place the compositor will not honour; it must come back unchanged when the window is ended.
+printf '%s\n' "[Color]" "Color0=200" "Color1=100" "Color2=50" "Brightness=0" "Gradient0=0" "Gradient1=0" \
+    "[View]" "Tab=1" "Format=0" "Left=3000" "Top=2250" "RGB Mode=0" "Active Gradient=0" >"$work/window/Ostrel.ini"
+
 # The window: Qt's Wayland client makes a top-level with the caption and puts the drawn window on it; the
 # compositor's screen then shows it.
 WAYLAND_DEBUG=client "$work/window/ostrel" 2>"$work/client.log" &
@@ -62,7 +66,11 @@ window_pixels() {
     [ "$count" -gt 60000 ]
 }
 wait_for window_pixels || fail "the compositor's screen does not show the window"
-kill "$app"
+kill -TERM "$app"
+wait "$app" || true
+grep -qx 'Left=3000' "$work/window/Ostrel.ini" && grep -qx 'Top=2250' "$work/window/Ostrel.ini" ||
+    fail "the saved position changed under Wayland: $(grep -E '^(Left|Top)=' "$work/window/Ostrel.ini" | tr '\n' ' ')"
+grep -qx 'Color0=200' "$work/window/Ostrel.ini" || fail "the settings were not read and written back"
 
 # A private session bus, and the stand-in portal on it.
 dbus-daemon --config-file="$bus_config" --nofork --print-address=3 3>"$work/bus" 2>"$work/bus.log" &
