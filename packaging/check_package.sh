@@ -31,7 +31,7 @@ expected=$(
     {
         printf '%s\n' usr/bin/ostrel "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml" \
             usr/share/man/man1/ostrel.1.gz usr/share/doc-base/ambrel "usr/share/icons/hicolor/scalable/apps/$id.svg" \
-            $doc/readme.html $doc/screenshot.png $doc/copyright $doc/changelog.gz
+            $doc/readme.html $doc/screenshot.png $doc/magnifier.png $doc/copyright $doc/changelog.gz
         for size in 16 32 48 64 128 256; do echo "usr/share/icons/hicolor/${size}x${size}/apps/$id.png"; done
     } | sort
 )

@@ -10,7 +10,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 doc=share/doc/ambrel
 for file in "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml" share/man/man1/ostrel.1.gz \
-    $doc/readme.html $doc/screenshot.png $doc/copyright $doc/changelog.gz; do
+    $doc/readme.html $doc/screenshot.png $doc/magnifier.png $doc/copyright $doc/changelog.gz; do
     [ -s "$prefix/$file" ] || fail "$file missing"
 done
 desktop="$prefix/share/applications/$id.desktop"
