@@ -7,17 +7,19 @@ TARGET_LINE_X=$((TARGET_X + 61))
 E2E_TARGET_PID=""
 
 pick_cleanup() {
-    [ -n "$E2E_TARGET_PID" ] && kill "$E2E_TARGET_PID" 2>/dev/null || true
+    # shellcheck disable=SC2086
+    [ -n "$E2E_TARGET_PID" ] && kill $E2E_TARGET_PID 2>/dev/null || true
     e2e_cleanup
 }
 trap pick_cleanup EXIT
 
-# $1 the colour_target program.
+# $1 the colour_target program; $2, $3 another place than (TARGET_X, TARGET_Y).
 pick_show_target() {
-    "$1" "$TARGET_X" "$TARGET_Y" >"$E2E_WORK/target.out" &
-    E2E_TARGET_PID=$!
+    local ready="$E2E_WORK/target-${2:-$TARGET_X}.out"
+    "$1" "${2:-$TARGET_X}" "${3:-$TARGET_Y}" >"$ready" &
+    E2E_TARGET_PID="$E2E_TARGET_PID $!"
     local deadline=$((SECONDS + 10))
-    until grep -q ready "$E2E_WORK/target.out" 2>/dev/null; do
+    until grep -q ready "$ready" 2>/dev/null; do
         [ $SECONDS -lt $deadline ] || fail "the target window did not show"
         sleep 0.05
     done
@@ -44,18 +46,15 @@ wait_root_pixel() {
     fail "screen at ($1, $2) is '$got', expected '$3' ($4)"
 }
 
-# The magnifier's centre block for the hot spot at device pixel ($1, $2), at device pixel ratio
-# PICK_RATIO (1 or 2): the view sits 16 logical pixels below and right of the hot spot, and its blocks,
-# 12 logical pixels each, start one logical pixel inside its border.
-PICK_RATIO=1
+# The magnifier's centre block for the hot spot at device pixel ($1, $2), on a screen whose left edge is at
+# device x PICK_ORIGIN_X (its top at 0) with device pixel ratio PICK_RATIO (1 or 2): the view sits 16 logical
+# pixels below and right of the hot spot, and its blocks, 12 logical pixels each, start one logical pixel
+# inside its border. Qt keeps a screen's corner in device pixels and scales from there.
+PICK_RATIO=1 PICK_ORIGIN_X=0
 centre_block_at() {
-    local r=$PICK_RATIO
-    echo "$((r * (($1 * 2 + 1) / (2 * r) + 16) + 61 * r)) $((r * (($2 * 2 + 1) / (2 * r) + 16) + 61 * r))"
+    local r=$PICK_RATIO o=$PICK_ORIGIN_X
+    echo "$((o + r * ((($1 - o) * 2 + 1) / (2 * r) + 16) + 61 * r)) $((r * (($2 * 2 + 1) / (2 * r) + 16) + 61 * r))"
 }
-block_side() {
-    echo $((12 * PICK_RATIO))
-}
-
 # Waits until the magnifier's centre, for the hot spot at device pixel ($1, $2), shows the colour $3.
 wait_centre() {
     local bx by
