@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                           "second screen's right edge", {2000.5, 10.5}, {1280, 0, 800, 600}, {1850, 26}},
                       PlaceCase{"screen smaller than the view", {10.5, 10.5}, {0, 0, 100, 100}, {0, 0}}));
 
-// A made-up desktop of 200 x 100 device pixels, each its own colour.
+// A made-up desktop of 400 x 300 device pixels, each its own colour.
 class MadeUpDesktop final : public ScreenSource {
 public:
     explicit MadeUpDesktop(QPoint pointer) : pointer_(pointer) {}
@@ -123,11 +123,12 @@ public:
         return true;
     }
     QImage Grab(const QRect& device) override {
+        ++grabs;
         QImage area(device.size(), QImage::Format_RGB32);
         for (int y = 0; y < area.height(); ++y) {
             for (int x = 0; x < area.width(); ++x) {
                 const QPoint p = device.topLeft() + QPoint(x, y);
-                area.setPixel(x, y, QRect(0, 0, 200, 100).contains(p) ? PixelAt(p) : kOffScreenPixel);
+                area.setPixel(x, y, QRect(0, 0, 400, 300).contains(p) ? PixelAt(p) : kOffScreenPixel);
             }
         }
         return area;
@@ -141,6 +142,7 @@ public:
     QPoint pointer_;
     int captures = 0;
     int releases = 0;
+    int grabs = 0;
 };
 
 class MagnifierPickTest : public ::testing::Test {
@@ -219,6 +221,26 @@ TEST_F(MagnifierPickTest, EscAndTheRightButtonCancel) {
         pick_->Start();
         EXPECT_EQ(pick_->View(), nullptr);
     }
+}
+
+TEST_F(MagnifierPickTest, ThePointerOnTheMagnifierIsReadOnlyOnceTheMagnifierHasMovedAway) {
+    const QPoint onTheView = pick_->View()->geometry().center();
+    const int grabs = desktop_->grabs;
+    pick_->Follow(onTheView);
+    EXPECT_EQ(desktop_->grabs, grabs);
+    EXPECT_FALSE(pick_->View()->frameGeometry().contains(onTheView));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return desktop_->grabs > grabs; }));
+    EXPECT_EQ(pick_->View()->CentrePixel(), MadeUpDesktop::PixelAt(onTheView));
+    // A take that comes before that read waits for it.
+    QSignalSpy picked(pick_.get(), &ColorPickSession::Picked);
+    const QPoint again = pick_->View()->geometry().center();
+    pick_->Follow(again);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(picked.count(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return picked.count() == 1; }));
+    const QRgb expected = MadeUpDesktop::PixelAt(again);
+    EXPECT_EQ(picked.first().first().value<ColorRef>(),
+              ComposeColor(qRed(expected), qGreen(expected), qBlue(expected)));
 }
 
 TEST_F(MagnifierPickTest, OffTheDesktopTheViewShowsNoScreen) {

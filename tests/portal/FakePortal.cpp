@@ -18,8 +18,10 @@ FakeScreenshotPortal::FakeScreenshotPortal(Answer answer, QObject* parent)
     : QObject(parent), answer_(std::move(answer)) {}
 
 bool FakeScreenshotPortal::Serve(QDBusConnection bus) {
-    return bus.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), this,
-                              QDBusConnection::ExportAllSlots) &&
+    const QString path = QStringLiteral("/org/freedesktop/portal/desktop");
+    // Served once; the name may be asked for again.
+    return (bus.objectRegisteredAt(path) == this ||
+            bus.registerObject(path, this, QDBusConnection::ExportAllSlots)) &&
            bus.registerService(QStringLiteral("org.freedesktop.portal.Desktop"));
 }
 

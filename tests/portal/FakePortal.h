@@ -24,7 +24,7 @@ public:
     static Answer Cancel() { return {1, {}}; }
 
     explicit FakeScreenshotPortal(Answer answer, QObject* parent = nullptr);
-    // Serves the portal's object on the bus and takes the portal's name there.
+    // Serves the portal's object on the bus and takes the portal's name there; false while another holds it.
     bool Serve(QDBusConnection bus);
 
     [[nodiscard]] int Calls() const { return calls_; }

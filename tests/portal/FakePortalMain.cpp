@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QCoreApplication>
+#include <QThread>
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
@@ -24,7 +25,15 @@ int main(int argc, char* argv[]) {
         what == QLatin1String("cancel")
             ? FakeScreenshotPortal::Cancel()
             : FakeScreenshotPortal::Colour(colour.redF(), colour.greenF(), colour.blueF()));
-    if (!portal.Serve(QDBusConnection::sessionBus())) {
+    // The portal of a scenario's step before may still hold the name for a moment after it was ended.
+    bool serving = false;
+    for (int attempt = 0; attempt < 100 && !serving; ++attempt) {
+        serving = portal.Serve(QDBusConnection::sessionBus());
+        if (!serving) {
+            QThread::msleep(50);
+        }
+    }
+    if (!serving) {
         std::fputs("fake_portal: cannot serve on the session bus\n", stderr);
         return 1;
     }

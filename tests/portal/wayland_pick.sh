@@ -80,7 +80,10 @@ DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
 export DBUS_SESSION_BUS_ADDRESS
 portal=""
 serve() {
-    [ -z "$portal" ] || kill "$portal"
+    if [ -n "$portal" ]; then
+        kill "$portal"
+        wait "$portal" 2>/dev/null || true
+    fi
     "$fake_portal" "$1" >"$work/portal.out" &
     portal=$!
     pids+=("$portal")
