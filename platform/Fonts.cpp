@@ -1,9 +1,9 @@
 #include "platform/Fonts.h"
 
-#include <QGuiApplication>
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QStringList>
 
 namespace ambrel {

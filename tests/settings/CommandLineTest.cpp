@@ -114,8 +114,11 @@ TEST(CommandLineTest, ColourAndPrintOptions) {
          ""},
         {"a format in capitals", {s("--print"), s("HEX")}, CommandLineAction::Fail, std::nullopt, ""},
         {"pick", {s("--pick")}, CommandLineAction::Pick, std::nullopt, ""},
-        {"pick, whatever the colour and format", {s("--color"), s("nope"), s("--pick"), s("--print=hex")},
-         CommandLineAction::Pick, std::nullopt, ""},
+        {"pick, whatever the colour and format",
+         {s("--color"), s("nope"), s("--pick"), s("--print=hex")},
+         CommandLineAction::Pick,
+         std::nullopt,
+         ""},
         {"help before pick", {s("--pick"), s("--help")}, CommandLineAction::ShowHelp, std::nullopt, ""},
         // Help and version answer first, whatever else is wrong.
         {"help first", {s("--color"), s("nope"), s("--help")}, CommandLineAction::ShowHelp, std::nullopt, ""},
