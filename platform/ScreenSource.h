@@ -27,8 +27,8 @@ public:
     virtual bool MovePointer(const QPoint& device) = 0;
     // The area's device pixels as an RGB32 image of the area's size; kOffScreenPixel where no screen is.
     [[nodiscard]] virtual QImage Grab(const QRect& device) = 0;
-    // Sends every pointer and key event to the window, with a crosshair pointer over every screen. False when
-    // another program holds them. Released by ReleaseInput, or when the window goes.
+    // Sends every pointer and key event to the window, whose own pointer then shows over every screen. False
+    // when another program holds them. Released by ReleaseInput, or when the window goes.
     virtual bool CaptureInput(QWindow& window) = 0;
     virtual void ReleaseInput(QWindow& window) = 0;
 };

@@ -11,12 +11,6 @@ namespace ambrel {
 
 namespace {
 
-// The cursor font's crosshair glyph and its mask, as X defines them.
-constexpr std::uint16_t kCrosshairGlyph = 34;
-constexpr std::uint32_t kPointerEvents = XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE |
-                                         XCB_EVENT_MASK_POINTER_MOTION | XCB_EVENT_MASK_ENTER_WINDOW |
-                                         XCB_EVENT_MASK_LEAVE_WINDOW;
-
 struct FreeReply {
     // xcb hands its replies over from malloc.
     void operator()(void* reply) const { std::free(reply); } // NOLINT(cppcoreguidelines-no-malloc)
@@ -89,10 +83,6 @@ public:
         : connection_(connection), root_(screen.root), format_(format),
           rootArea_(0, 0, screen.width_in_pixels, screen.height_in_pixels) {}
 
-    ~XcbScreenSource() override { FreeCrosshair(); }
-    XcbScreenSource(const XcbScreenSource&) = delete;
-    XcbScreenSource& operator=(const XcbScreenSource&) = delete;
-
     QPoint PointerPosition() override {
         const ReplyPtr<xcb_query_pointer_reply_t> reply(
             xcb_query_pointer_reply(connection_, xcb_query_pointer(connection_, root_), nullptr));
@@ -151,49 +141,15 @@ public:
         return area;
     }
 
-    bool CaptureInput(QWindow& window) override {
-        if (!GrabPointerAndKeyboard(window)) {
-            return false;
-        }
-        // Qt's grab keeps each window's own pointer; the crosshair shows over every window instead.
-        if (crosshair_ == XCB_NONE) {
-            crosshair_ = MakeCrosshair();
-        }
-        xcb_change_active_pointer_grab(connection_, crosshair_, XCB_CURRENT_TIME, kPointerEvents);
-        xcb_flush(connection_);
-        return true;
-    }
-
-    void ReleaseInput(QWindow& window) override {
-        ReleasePointerAndKeyboard(window);
-        FreeCrosshair();
-    }
+    // The grab window's pointer, a crosshair, shows over every window while it holds the grab.
+    bool CaptureInput(QWindow& window) override { return GrabPointerAndKeyboard(window); }
+    void ReleaseInput(QWindow& window) override { ReleasePointerAndKeyboard(window); }
 
 private:
-    xcb_cursor_t MakeCrosshair() {
-        const xcb_font_t font = xcb_generate_id(connection_);
-        const char name[] = "cursor";
-        xcb_open_font(connection_, font, sizeof name - 1, name);
-        const xcb_cursor_t cursor = xcb_generate_id(connection_);
-        xcb_create_glyph_cursor(connection_, cursor, font, font, kCrosshairGlyph, kCrosshairGlyph + 1, 0, 0,
-                                0, 0xFFFF, 0xFFFF, 0xFFFF);
-        xcb_close_font(connection_, font);
-        return cursor;
-    }
-
-    void FreeCrosshair() {
-        if (crosshair_ != XCB_NONE) {
-            xcb_free_cursor(connection_, crosshair_);
-            xcb_flush(connection_);
-            crosshair_ = XCB_NONE;
-        }
-    }
-
     xcb_connection_t* connection_;
     xcb_window_t root_;
     PixelFormat format_;
     QRect rootArea_;
-    xcb_cursor_t crosshair_ = XCB_NONE;
 };
 
 } // namespace

@@ -25,9 +25,16 @@ decimal() {
     echo $((r + 256 * g + 65536 * b))
 }
 
-# Ctrl+Shift+P, aim one pixel left of the line, one step right with the arrow key, then a click.
+# Ctrl+Shift+P, aim one pixel left of the line, one step right with the arrow key, then a click. The pointer
+# is the same crosshair over the root window and over the other program's, and not the root's own pointer.
+xdotool mousemove 600 600
+root_pointer=$("$4")
 e2e_key ctrl+shift+p
+aim_at 600 600 "0 0 0"
+crosshair=$("$4")
 aim_at "$((TARGET_LINE_X - 1))" 120 "$TARGET_RIGHT"
+[ "$("$4")" = "$crosshair" ] && [ "$crosshair" != "$root_pointer" ] ||
+    fail "the pointer while picking is '$crosshair' over the root, '$("$4")' over the window, '$root_pointer' before"
 xdotool key Right
 wait_centre "$TARGET_LINE_X" 120 "$TARGET_LINE"
 eval "$(xdotool getmouselocation --shell)"
