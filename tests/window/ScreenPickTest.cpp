@@ -113,6 +113,21 @@ TEST_F(ScreenPickTest, ShortcutPicksAndTheColourIsLoadedLikeTheDialogs) {
     EXPECT_EQ(starts_, 2);
 }
 
+TEST_F(ScreenPickTest, TheShortcutWorksWhereverTheFocusIs) {
+    TypeColour(Rgb(1, 2, 3));
+    const QString text = ui().txtMain->text();
+    for (QWidget* focus : {static_cast<QWidget*>(ui().txtMain), static_cast<QWidget*>(ui().slClr[1]),
+                           static_cast<QWidget*>(ui().txtClr[0])}) {
+        focus->setFocus(Qt::MouseFocusReason);
+        const int before = starts_;
+        QTest::keyClick(focus, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(starts_, before + 1) << focus->metaObject()->className();
+        last_->Cancel();
+    }
+    EXPECT_EQ(ui().txtMain->text(), text);
+    EXPECT_EQ(ui().slClr[1]->value(), 2);
+}
+
 TEST_F(ScreenPickTest, CancelChangesNothing) {
     TypeColour(Rgb(200, 100, 50));
     const ColorRef before = state().CurrentColor;
