@@ -33,11 +33,12 @@ e2e_wait_exit >/dev/null
 
 E2E_APP_STDOUT=$out e2e_launch --color 255 --print hsl
 e2e_expect_screen "$E2E_WORK/decimal.png" "$E2E_AT_CLRX 255 0 0 decimal 255 is red"
-# The colour shown at the end is printed, also after it changed: green typed into its box.
+# The colour shown at the end is printed, also after it changed: green typed into its box, a digit at a time.
 # shellcheck disable=SC2086,SC2046
-e2e_click $E2E_AT_TXTCLR1
-e2e_key ctrl+a
-e2e_type 64
+e2e_select_box $E2E_AT_TXTCLR1
+e2e_type 6
+e2e_expect_screen "$E2E_WORK/changed.png" "$E2E_AT_CLRX 255 6 0 first digit typed"
+e2e_type 4
 e2e_expect_screen "$E2E_WORK/changed.png" "$E2E_AT_CLRX 255 64 0 green typed"
 e2e_close_box
 e2e_wait_exit >/dev/null

@@ -19,7 +19,7 @@ expect_picked() {
 }
 # Waits for the pointer to stand at client pixel $1, $2; $3 says why.
 expect_pointer_at() {
-    local x y deadline=$((SECONDS + ${E2E_TIMEOUT:-10}))
+    local x y deadline=$((SECONDS + E2E_TIMEOUT))
     read -r x y _ < <(e2e_window_geometry)
     while eval "$(xdotool getmouselocation --shell)" && [ "$X $Y" != "$((x + $1)) $((y + $2))" ]; do
         [ $SECONDS -lt $deadline ] || fail "pointer at $X $Y, expected client $1 $2 ($3)"

@@ -18,7 +18,7 @@ pick_show_target() {
     local ready="$E2E_WORK/target-${2:-$TARGET_X}.out"
     "$1" "${2:-$TARGET_X}" "${3:-$TARGET_Y}" >"$ready" &
     E2E_TARGET_PID="$E2E_TARGET_PID $!"
-    local deadline=$((SECONDS + 10))
+    local deadline=$((SECONDS + E2E_TIMEOUT))
     until grep -q ready "$ready" 2>/dev/null; do
         [ $SECONDS -lt $deadline ] || fail "the target window did not show"
         sleep 0.05
@@ -37,7 +37,7 @@ root_pixel() {
 
 # Waits until the screen shows the colour at the point: $1 x, $2 y, $3 "R G B", $4 what is waited for.
 wait_root_pixel() {
-    local deadline=$((SECONDS + 10)) got=""
+    local deadline=$((SECONDS + E2E_TIMEOUT)) got=""
     while [ $SECONDS -lt $deadline ]; do
         got=$(root_pixel "$1" "$2")
         [ "$got" = "$3" ] && return 0
@@ -65,7 +65,7 @@ wait_centre() {
 # Moves the pointer to a device pixel while picking, until the magnifier's centre shows the colour $3: the
 # first moves may come before the magnifier has the pointer, so they are made again, from a pixel aside.
 aim_at() {
-    local bx by deadline=$((SECONDS + 10)) got=""
+    local bx by deadline=$((SECONDS + E2E_TIMEOUT)) got=""
     read -r bx by < <(centre_block_at "$1" "$2")
     while [ $SECONDS -lt $deadline ]; do
         xdotool mousemove "$(($1 + 1))" "$2" mousemove "$1" "$2"
@@ -78,7 +78,7 @@ aim_at() {
 
 # Waits for the program to show a second window (a menu) besides its main one.
 wait_popup() {
-    local deadline=$((SECONDS + 10))
+    local deadline=$((SECONDS + E2E_TIMEOUT))
     until [ "$(xdotool search --onlyvisible --pid "$E2E_APP_PID" 2>/dev/null | wc -l)" -ge 2 ]; do
         [ $SECONDS -lt $deadline ] || fail "no menu showed"
         sleep 0.05

@@ -10,8 +10,7 @@ session() {
     e2e_write_ini "${start[@]}"
     e2e_launch
     # shellcheck disable=SC2086
-    e2e_click $E2E_AT_TXTCLR1
-    e2e_key ctrl+a
+    e2e_select_box $E2E_AT_TXTCLR1
     e2e_type 7
     case $1 in
     exit)

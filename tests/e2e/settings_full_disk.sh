@@ -18,8 +18,7 @@ for limit in 0 40 100; do
     trap - XFSZ
     # Green 7 instead of 20: the new file would differ.
     # shellcheck disable=SC2086
-    e2e_click $E2E_AT_TXTCLR1
-    e2e_key ctrl+a
+    e2e_select_box $E2E_AT_TXTCLR1
     e2e_type 7
     # shellcheck disable=SC2086
     e2e_click $E2E_AT_EXIT

@@ -11,8 +11,7 @@ session() {
     e2e_write_ini "${start[@]}"
     e2e_launch
     # shellcheck disable=SC2086
-    e2e_click $E2E_AT_TXTCLR1
-    e2e_key ctrl+a
+    e2e_select_box $E2E_AT_TXTCLR1
     e2e_type 7
     # shellcheck disable=SC2086
     e2e_expect_screen "$E2E_WORK/typed.png" "$E2E_AT_CLR1 0 7 0 green swatch"

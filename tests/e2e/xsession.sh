@@ -20,10 +20,14 @@ fail() {
     exit 1
 }
 
-# Runs the command until it succeeds; after E2E_TIMEOUT seconds (10 unless set) fails, naming what it waited
-# for. Every step waits for what it expects to see, never for a fixed time.
+# How long a step waits for what it expects before it fails, in seconds. Generous: a loaded or small machine
+# can take seconds to start the program or to repaint, and a step that holds returns at once.
+E2E_TIMEOUT=${E2E_TIMEOUT:-30}
+
+# Runs the command until it succeeds; after E2E_TIMEOUT seconds fails, naming what it waited for. Every step
+# waits for what it expects to see, never for a fixed time.
 e2e_wait() {
-    local what=$1 deadline=$((SECONDS + ${E2E_TIMEOUT:-10}))
+    local what=$1 deadline=$((SECONDS + E2E_TIMEOUT))
     shift
     until "$@"; do
         [ $SECONDS -lt $deadline ] || fail "timed out waiting for $what"
@@ -36,10 +40,10 @@ e2e_wait() {
 # -noreset: without it the server resets when its last client leaves, and a program connecting in that moment
 # is refused. $1 the screen's bits per pixel, 24 unless given; E2E_SCREEN_SIZE its size, 1280x1024 unless set.
 e2e_start_x() {
-    local ready="$E2E_WORK/display" _
+    local ready="$E2E_WORK/display" deadline=$((SECONDS + E2E_TIMEOUT))
     Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN_SIZE:-1280x1024}x${1:-24}" -nolisten tcp -noreset 3>"$ready" >/dev/null 2>&1 &
     E2E_XVFB_PID=$!
-    for _ in $(seq 1 200); do
+    while [ $SECONDS -lt $deadline ]; do
         if [ -s "$ready" ]; then
             DISPLAY=":$(head -n 1 "$ready")"
             export DISPLAY
@@ -71,14 +75,14 @@ e2e_close_box() {
 e2e_launch() {
     QT_QPA_PLATFORM=xcb ${E2E_WRAPPER[@]+"${E2E_WRAPPER[@]}"} "$E2E_APP_DIR/ostrel" "$@" >"${E2E_APP_STDOUT:-/dev/stdout}" &
     E2E_APP_PID=$!
-    local deadline=$((SECONDS + 20))
+    local deadline=$((SECONDS + E2E_TIMEOUT))
     E2E_WID=""
     while [ -z "$E2E_WID" ] && [ $SECONDS -lt $deadline ]; do
         E2E_WID=$(xdotool search --onlyvisible --pid "$E2E_APP_PID" 2>/dev/null | head -n 1 || true)
         kill -0 "$E2E_APP_PID" 2>/dev/null || fail "the program exited before showing its window"
         [ -n "$E2E_WID" ] || sleep 0.05
     done
-    [ -n "$E2E_WID" ] || fail "no window within 20 s"
+    [ -n "$E2E_WID" ] || fail "no window within $E2E_TIMEOUT s"
     e2e_wait "the window to be shown" e2e_viewable
     # No window manager: give the window the keyboard ourselves.
     xdotool windowfocus --sync "$E2E_WID" 2>/dev/null || true
@@ -88,10 +92,11 @@ e2e_viewable() {
     xwininfo -id "$E2E_WID" 2>/dev/null | grep -q 'Map State: IsViewable'
 }
 
-# Waits for the program to end by itself; prints its exit code and keeps it in E2E_EXIT_CODE (call it outside
-# a command substitution: only this shell can wait for the program).
+# Waits for the program to end by itself ($1 seconds at most, E2E_TIMEOUT unless given); prints its exit code
+# and keeps it in E2E_EXIT_CODE (call it outside a command substitution: only this shell can wait for the
+# program).
 e2e_wait_exit() {
-    local deadline=$((SECONDS + ${1:-10}))
+    local deadline=$((SECONDS + ${1:-$E2E_TIMEOUT}))
     while kill -0 "$E2E_APP_PID" 2>/dev/null && [ $SECONDS -lt $deadline ]; do sleep 0.05; done
     kill -0 "$E2E_APP_PID" 2>/dev/null && fail "the program did not end"
     local rc=0
@@ -107,7 +112,7 @@ e2e_window_geometry() {
 
 # Waits for the window's top-left corner to stand at $1, $2 on the screen; $3 says why.
 e2e_expect_window_at() {
-    local x y deadline=$((SECONDS + ${E2E_TIMEOUT:-10}))
+    local x y deadline=$((SECONDS + E2E_TIMEOUT))
     while read -r x y _ < <(e2e_window_geometry) && [ "$x $y" != "$1 $2" ]; do
         [ $SECONDS -lt $deadline ] || fail "window at $x, $y, expected $1, $2${3:+ ($3)}"
         sleep 0.02
@@ -136,6 +141,16 @@ e2e_up() {
     xdotool mouseup "${1:-1}"
 }
 
+# Selects the whole text of a channel box with the mouse: a drag from the click point $1, $2 (inside the box,
+# right of its text) to beyond the box's left edge. Not with Ctrl+A: the box handles every key release and
+# yields to the event loop before it rewrites itself, so a key pressed while the window is still handling the
+# release of A or Ctrl is overwritten. The first key typed after this drag is safe; a further one is typed once
+# the window shows the previous one.
+e2e_select_box() {
+    xdotool mousemove --window "$E2E_WID" "$(($1 + 20))" "$2" mousedown 1 \
+        mousemove --window "$E2E_WID" "$(($1 - 60))" "$2" mouseup 1
+}
+
 e2e_type() {
     xdotool type --delay 30 "$1"
 }
@@ -162,7 +177,7 @@ e2e_expect_pixel() {
 # Screenshots into $1 until every expectation after it holds, each "X Y R G B what" (client pixels, then
 # the colour); fails naming the first one that does not once the time is up. The last screenshot stays in $1.
 e2e_expect_screen() {
-    local shot=$1 deadline=$((SECONDS + ${E2E_TIMEOUT:-10})) format="" spec x y r g b what
+    local shot=$1 deadline=$((SECONDS + E2E_TIMEOUT)) format="" spec x y r g b what
     shift
     for spec in "$@"; do
         read -r x y _ <<<"$spec"
@@ -193,7 +208,7 @@ e2e_clipboard() {
 
 # Waits for the clipboard to hold exactly the text $1; $2 says what for.
 e2e_expect_clipboard() {
-    local deadline=$((SECONDS + ${E2E_TIMEOUT:-10})) got
+    local deadline=$((SECONDS + E2E_TIMEOUT)) got
     while got=$(e2e_clipboard) && [ "$got" != "$1" ]; do
         [ $SECONDS -lt $deadline ] || fail "clipboard holds '$got', expected '$1'${2:+ ($2)}"
         sleep 0.02
