@@ -1,5 +1,6 @@
 #include "controls/CSkinButton.h"
 
+#include "controls/AccessibleControls.h"
 #include "platform/Resources.h"
 #include "platform/Screen.h"
 
@@ -21,6 +22,7 @@ CSkinButton::CSkinButton(QWidget* parent)
     : RetainedImageWidget(parent), skinLoader_([](std::int16_t id) { return LoadBitmapResource(id); }) {
     setFocusPolicy(Qt::StrongFocus);
     ApplyDefaults();
+    InstallAccessibleControls();
     if (QCoreApplication* app = QCoreApplication::instance()) {
         app->installEventFilter(this);
     }

@@ -1,9 +1,11 @@
 #include "controls/PictureBox.h"
 
+#include "controls/AccessibleControls.h"
 #include "controls/MouseArgs.h"
 #include "platform/Drawing.h"
 #include "platform/SystemColors.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <algorithm>
 #include <cmath>
@@ -29,6 +31,7 @@ bool UsableScale(double value) {
 PictureBox::PictureBox(QWidget* parent) : RetainedImageWidget(parent) {
     // A click takes the keyboard focus, so a text box being edited loses it and tidies its text.
     setFocusPolicy(Qt::ClickFocus);
+    InstallAccessibleControls();
 }
 
 void PictureBox::FollowSize() {
@@ -98,6 +101,17 @@ void PictureBox::FillUserRect(double x1, double y1, double x2, double y2, ColorR
 
 void PictureBox::Refresh() {
     repaint();
+}
+
+void PictureBox::ReportValue(int value, int minimum, int maximum) {
+    const int top = std::max(minimum, maximum);
+    const ValueReport report{std::clamp(value, minimum, top), minimum, top};
+    if (reportedValue_ == report) {
+        return;
+    }
+    reportedValue_ = report;
+    QAccessibleValueChangeEvent changed(this, report.value);
+    QAccessible::updateAccessibility(&changed);
 }
 
 QSize PictureBox::sizeHint() const {

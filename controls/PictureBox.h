@@ -5,6 +5,7 @@
 #include "platform/Rect.h"
 
 #include <QWidget>
+#include <optional>
 
 namespace ambrel {
 
@@ -36,6 +37,17 @@ public:
     // Shows the persistent image now (a synchronous repaint).
     void Refresh();
 
+    // A position the box shows, such as a marker's step on a bar, as a screen reader reads it.
+    struct ValueReport {
+        int value;
+        int minimum;
+        int maximum;
+        bool operator==(const ValueReport&) const = default;
+    };
+    // The value is kept within the range; screen readers hear of each change.
+    void ReportValue(int value, int minimum, int maximum);
+    [[nodiscard]] const std::optional<ValueReport>& ReportedValue() const { return reportedValue_; }
+
     QSize sizeHint() const override;
 
 signals:
@@ -61,6 +73,7 @@ private:
     ColorRef backColor_ = 0x00FFFFFF;
     double scaleWidth_ = 0;
     double scaleHeight_ = 0;
+    std::optional<ValueReport> reportedValue_;
 };
 
 } // namespace ambrel

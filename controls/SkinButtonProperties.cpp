@@ -3,6 +3,7 @@
 #include "controls/CSkinButton.h"
 #include "platform/SystemColors.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <algorithm>
 #include <array>
@@ -242,6 +243,9 @@ void CSkinButton::ButtonCaption(const QString& New_ButtonCaption) {
     MarkChanged(&CSkinButton::buttonCaption_);
     UpdateAccessKeys();
     Redraw(true);
+    // The caption is the name screen readers give the button.
+    QAccessibleEvent renamed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
 }
 
 void CSkinButton::TextColor(ColorRef New_TextColor) {

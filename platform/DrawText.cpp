@@ -70,6 +70,10 @@ std::int64_t Place(std::int64_t at, std::int64_t outer, std::int64_t inner, bool
 
 } // namespace
 
+QString DrawnCaption(const QString& text) {
+    return ReadAccessKeys(text).text;
+}
+
 std::int32_t DrawText(DcHandle dc, const QString& text, const Rect& rect, unsigned format) {
     Surface* target = drawing::TargetOf(dc);
     if (target == nullptr || !HasGuiApplication()) {

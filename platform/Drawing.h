@@ -55,5 +55,7 @@ bool DrawFocusRect(DcHandle dc, const Rect& rect);
 // takes effect with DT_SINGLELINE. Glyphs are drawn unsmoothed, every pixel exactly the text colour, clipped
 // to the box. Returns the text height, 0 on failure.
 std::int32_t DrawText(DcHandle dc, const QString& text, const Rect& rect, unsigned format);
+// The characters DrawText shows for a text: access-key marks left out, "&&" as "&".
+QString DrawnCaption(const QString& text);
 
 } // namespace ambrel

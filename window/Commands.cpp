@@ -106,6 +106,7 @@ void Form1::Tb_MouseUp(int Button, int, float, float) {
     }
     if (page >= 0 && page < static_cast<int>(ui_.picTb.size())) {
         ui_.picTb[static_cast<std::size_t>(page)]->raise();
+        KeepCoveredPagesOutOfTabChain(static_cast<std::size_t>(page));
     }
 }
 

@@ -14,6 +14,7 @@ Form1::Form1(FilePath iniPath, QWidget* parent) : QWidget(parent) {
         const ApplicationFontScope windowFont(WindowFont());
         BuildLayout();
     }
+    NameControls();
     ConnectInputs();
     ConnectGradient();
     ConnectCommands();

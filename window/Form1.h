@@ -193,6 +193,11 @@ private:
     void ConnectPreviewMenu();
     // ColorTextItems.cpp
     void ConnectColorTextItems(PreviewMenu& menu);
+    // What screen readers hear (AccessibleNames.cpp): the fixed names, then those that follow the colour.
+    void NameControls();
+    void NameColourDisplays();
+    void NameGradientEnds();
+    void KeepCoveredPagesOutOfTabChain(std::size_t shown);
 
     FormState state_;
     Controls ui_;

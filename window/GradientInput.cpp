@@ -126,6 +126,7 @@ void Form1::picGrad_MouseMove(int Button, int, float x, float) {
         // Read from the saved copy, so the marker never colours the pick; the pick is the colour as the
         // screen shows it, which on a display of under 24 bits is not the exact blend value.
         const ColorRef colour = ShownColor(GetPixel(s.GradientCopyHDC, xc + 1, kSampleRow));
+        ui_.picGrad->ReportValue(xc, 0, kLastColumn);
         SetColor(colour, true, false);
     }
     s.EdgeRect = ui_.picGrad->ClientRect();

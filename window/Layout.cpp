@@ -534,6 +534,7 @@ void Form1::BuildSystemPage() {
                                 {left, top, kSwatchWidth, kSwatchHeight});
         auto* caption = InFrame(new QLabel(QString::fromLatin1(cell.caption), ui_.Frame2));
         caption->adjustSize();
+        ui_.Sys[swatch]->setAccessibleName(caption->text());
         const QRect at = place.Pixels({left + kLabelOffset, top + (cell.lowered ? kLabelDrop : 0), 0, 0});
         caption->move(at.topLeft());
         ui_.lblSys[label] = caption;

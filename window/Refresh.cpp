@@ -74,6 +74,7 @@ void Form1::UpdateColor(bool UpdateText, bool RepaintGradient) {
             ui_.txtMain->setText(QString::fromStdString(*text));
         }
     }
+    NameColourDisplays();
 }
 
 bool Form1::SetColor(ColorRef Color, bool UpdateText, bool RepaintGradient) {
@@ -126,6 +127,7 @@ bool Form1::PaintGradientEnd(std::uint8_t end, ColorRef colour) {
 
     ui_.picGradClr[0]->Refresh();
     ui_.picGradClr[1]->Refresh();
+    NameGradientEnds();
     return true;
 }
 
