@@ -4,6 +4,7 @@
 #include "colour/ColorArguments.h"
 #include "platform/DisplayCheck.h"
 #include "platform/Resources.h"
+#include "platform/Translations.h"
 #include "window/Form1.h"
 #include "window/SettingsGuard.h"
 
@@ -40,6 +41,8 @@ int main(int argc, char* argv[]) {
     int qtArgumentCount = 1;
     QApplication app(qtArgumentCount, qtArguments.data());
     QApplication::setWindowIcon(ambrel::ApplicationIcon());
+    // The colour dialog and the message box in the user's language; the window's captions are its own.
+    ambrel::InstallQtTranslations(app);
     if (request.action == ambrel::CommandLineAction::Pick) {
         return ambrel::PickFromCommandLine();
     }

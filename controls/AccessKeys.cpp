@@ -1,5 +1,7 @@
 #include "controls/AccessKeys.h"
 
+#include "platform/KeyboardMap.h"
+
 #include <QKeyEvent>
 
 namespace ambrel {
@@ -36,7 +38,17 @@ bool IsAccessKeyPress(const QKeyEvent& event, QStringView keys) {
         return true;
     }
     const int key = event.key();
-    return key > 0 && key <= 0xFFFF && AnyKeyIs(keys, QChar(static_cast<char16_t>(key)));
+    if (key > 0 && key <= 0xFFFF && AnyKeyIs(keys, QChar(static_cast<char16_t>(key)))) {
+        return true;
+    }
+    // Under another layout the letter's key on the Russian layout answers as well; the key itself is
+    // told, so every Latin layout answers on the same keys.
+    for (const QChar letter : keys) {
+        if (RussianKeyBears(event.nativeScanCode(), letter)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace ambrel
