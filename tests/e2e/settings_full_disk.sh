@@ -20,6 +20,7 @@ for limit in 0 40 100; do
     # shellcheck disable=SC2086
     e2e_select_box $E2E_AT_TXTCLR1
     e2e_type 7
+    e2e_expect_screen "$E2E_WORK/typed.png" "$E2E_AT_CLR1 0 7 0 green swatch"
     # shellcheck disable=SC2086
     e2e_click $E2E_AT_EXIT
     e2e_wait_exit >/dev/null

@@ -38,10 +38,13 @@ e2e_wait() {
 # A display number nobody uses; the server is ours for this scenario only. The server picks the number itself
 # (-displayfd): scenarios started at the same moment would otherwise pick the same free number and share one.
 # -noreset: without it the server resets when its last client leaves, and a program connecting in that moment
-# is refused. $1 the screen's bits per pixel, 24 unless given; E2E_SCREEN_SIZE its size, 1280x1024 unless set.
+# is refused. -r: no key repeats; xdotool holds a key down between its press and its release, and on a loaded
+# machine it can be held past the repeat delay, which would type the key again. $1 the screen's bits per pixel,
+# 24 unless given; E2E_SCREEN_SIZE its size, 1280x1024 unless set.
 e2e_start_x() {
     local ready="$E2E_WORK/display" deadline=$((SECONDS + E2E_TIMEOUT))
-    Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN_SIZE:-1280x1024}x${1:-24}" -nolisten tcp -noreset 3>"$ready" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN_SIZE:-1280x1024}x${1:-24}" -nolisten tcp -noreset -r 3>"$ready" \
+        >/dev/null 2>&1 &
     E2E_XVFB_PID=$!
     while [ $SECONDS -lt $deadline ]; do
         if [ -s "$ready" ]; then
