@@ -4,7 +4,14 @@
 # after their labels, names that follow a new colour; the press action of "Скопировать" copies; under a
 # Russian locale the colour dialog's buttons are Russian.
 if [ -z "${AMBREL_E2E_SESSION_BUS:-}" ]; then
-    exec env AMBREL_E2E_SESSION_BUS=1 dbus-run-session -- "$0" "$@"
+    # The accessibility bus puts its socket in the runtime folder (~/.cache without one) under the same name
+    # for every display: scenarios that run side by side would take each other's bus, and the first to end
+    # removes it. Each run gets a runtime folder of its own.
+    runtime=$(mktemp -d)
+    status=0
+    env AMBREL_E2E_SESSION_BUS=1 XDG_RUNTIME_DIR="$runtime" dbus-run-session -- "$0" "$@" || status=$?
+    rm -rf "$runtime"
+    exit "$status"
 fi
 . "$(dirname "$0")/xsession.sh"
 atspi() { /usr/bin/python3 "$(dirname "$0")/atspi.py" "$@"; }
