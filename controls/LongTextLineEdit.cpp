@@ -1,5 +1,6 @@
 #include "controls/LongTextLineEdit.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -52,6 +53,11 @@ LongTextLineEdit::LongTextLineEdit(QWidget* parent) : LongTextLineEdit(QString()
 
 LongTextLineEdit::LongTextLineEdit(const QString& text, QWidget* parent) : QLineEdit(parent) {
     setMaxLength(std::numeric_limits<int>::max());
+    // Left to right for good, as the window is: with the direction left to the text, Qt looks through the
+    // whole text for it at every caret measure, 140 ms a key with ten megabytes. The direction key is the one
+    // way a line edit takes a direction of its own.
+    QKeyEvent leftToRight(QEvent::KeyPress, Qt::Key_Direction_L, Qt::NoModifier);
+    QLineEdit::keyPressEvent(&leftToRight);
     setText(text);
 }
 

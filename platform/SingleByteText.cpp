@@ -26,17 +26,19 @@ char SingleByte(char32_t character) {
 } // namespace
 
 std::string SingleByteText(QStringView text) {
-    std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(text.size()));
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar unit = text[i];
-        if (unit.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            bytes.push_back(kUnmapped);
-            ++i;
+    // Written in place rather than appended: the result box may hold megabytes, read again at every key.
+    std::string bytes(static_cast<std::size_t>(text.size()), '\0');
+    std::size_t length = 0;
+    const QChar* const end = text.data() + text.size();
+    for (const QChar* unit = text.data(); unit != end; ++unit) {
+        if (unit->isHighSurrogate() && unit + 1 != end && unit[1].isLowSurrogate()) {
+            bytes[length++] = kUnmapped;
+            ++unit;
             continue;
         }
-        bytes.push_back(SingleByte(unit.unicode()));
+        bytes[length++] = SingleByte(unit->unicode());
     }
+    bytes.resize(length);
     return bytes;
 }
 

@@ -131,6 +131,23 @@ void KeyInTenMegabytes(benchmark::State& state) {
 }
 BENCHMARK(KeyInTenMegabytes)->Unit(benchmark::kMillisecond);
 
+// A digit typed into the ten megabytes, then taken back: each key changes the text, which the box lays out
+// again as a whole before it is read.
+void TypeInTenMegabytes(benchmark::State& state) {
+    QLineEdit& box = LongTextBox();
+    box.setText(QString(kLongText - 1, QLatin1Char('0')) + QLatin1Char('1'));
+    QCoreApplication::processEvents();
+    bool type = true;
+    for (auto _ : state) {
+        QTest::keyClick(&box, type ? Qt::Key_0 : Qt::Key_Backspace);
+        QCoreApplication::processEvents();
+        type = !type;
+    }
+    box.setText(QString());
+    QCoreApplication::processEvents();
+}
+BENCHMARK(TypeInTenMegabytes)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv) {
