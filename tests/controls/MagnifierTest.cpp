@@ -192,6 +192,22 @@ TEST_F(MagnifierPickTest, ArrowKeysMoveByOneDevicePixelAndShiftByTenThenEnterTak
     EXPECT_EQ(desktop_->releases, 1);
 }
 
+// The keypad's Enter and Space take the pixel under the pointer as Return does.
+TEST_F(MagnifierPickTest, KeypadEnterAndSpaceTakeAsWell) {
+    for (const Qt::Key key : {Qt::Key_Enter, Qt::Key_Space}) {
+        SCOPED_TRACE(key);
+        if (!pick_->View()) {
+            SetUp();
+        }
+        QSignalSpy picked(pick_.get(), &ColorPickSession::Picked);
+        MovePointer({31, 17});
+        Key(key);
+        ASSERT_EQ(picked.count(), 1);
+        EXPECT_EQ(picked.first().first().value<ColorRef>(), ComposeColor(31, 17, (31 * 7 + 17) & 0xFF));
+        EXPECT_EQ(pick_->View(), nullptr);
+    }
+}
+
 TEST_F(MagnifierPickTest, AClickTakesThePixelUnderThePointer) {
     QSignalSpy picked(pick_.get(), &ColorPickSession::Picked);
     MovePointer({7, 93});
