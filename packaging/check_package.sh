@@ -121,7 +121,6 @@ for _ in $(seq 1 400); do
     sleep 0.05
 done
 [ -n "$wid" ] || fail "no window of class $wm_class within 20 s"
-sleep 0.3
 
 # Exit, as a person ends it: the settings go to the configuration folder, not beside the program. The button's
 # place is the one the end-to-end scenarios click.
