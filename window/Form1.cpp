@@ -9,6 +9,9 @@ namespace ambrel {
 
 Form1::Form1(FilePath iniPath, QWidget* parent) : QWidget(parent) {
     state_.IniPath = std::move(iniPath);
+    // A right-to-left language of Qt's own translations turns the application around, for its dialogs; the
+    // window keeps its own layout, with its sliders rising to the right.
+    setLayoutDirection(Qt::LeftToRight);
     RegisterWindowFonts();
     {
         const ApplicationFontScope windowFont(WindowFont());

@@ -52,6 +52,8 @@ void FrameBox::paintEvent(QPaintEvent* event) {
     }
 
     QPainter painter(this);
+    // A painter takes the application's direction, not the frame's: the caption stays where it is placed.
+    painter.setLayoutDirection(layoutDirection());
     // Etched: a shadow line with a highlight line one pixel below and to the right of it.
     painter.setPen(palette().color(QPalette::Dark));
     painter.drawRect(0, lineY, right - 1, bottom - lineY - 1);

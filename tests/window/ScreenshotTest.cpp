@@ -115,6 +115,50 @@ TEST_F(WindowScreenshotTest, EveryStateLooksAsItDid) {
     EXPECT_TRUE(MatchesReference(OnScreen(form()), "system-swatch-page-1"));
 }
 
+// A right-to-left language turns the application's layout direction around (Qt's own translation says so, as
+// the Hebrew and Arabic ones do). The window keeps its own: tabs, sliders, option buttons and frame captions
+// look as they do in a left-to-right language.
+class WindowScreenshotRightToLeftTest : public FormHarness {
+protected:
+    void SetUp() override { QApplication::setCursorFlashTime(0); }
+    void TearDown() override {
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+        QApplication::setCursorFlashTime(1000);
+    }
+
+    // A first start under the direction, with no control focused: only the direction differs.
+    QImage StartedUnder(Qt::LayoutDirection direction) {
+        QApplication::setLayoutDirection(direction);
+        Form1& started = Start(folder_.filePath(QStringLiteral("Ostrel.ini")));
+        started.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&started));
+        if (QWidget* focused = QApplication::focusWidget()) {
+            focused->clearFocus();
+        }
+        // Painted now, whatever the screen has been sent so far.
+        return started.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+private:
+    QTemporaryDir folder_;
+};
+
+TEST_F(WindowScreenshotRightToLeftTest, TheWindowKeepsItsLayout) {
+    const QImage leftToRight = StartedUnder(Qt::LeftToRight);
+    const QImage rightToLeft = StartedUnder(Qt::RightToLeft);
+    ASSERT_EQ(rightToLeft.size(), leftToRight.size());
+    int differing = 0;
+    for (int y = 0; y < leftToRight.height(); ++y) {
+        for (int x = 0; x < leftToRight.width(); ++x) {
+            differing += rightToLeft.pixel(x, y) != leftToRight.pixel(x, y) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    // The right arrow still raises a slider's value.
+    PressKeys(ui().slClr[0], Qt::Key_Right, 3);
+    EXPECT_EQ(ui().slClr[0]->value(), 3);
+}
+
 // A saved second page is on top from the first paint on, with the saved colour, format and gradient.
 class WindowScreenshotStartTest : public FormHarness {
 protected:
