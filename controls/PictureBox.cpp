@@ -35,7 +35,20 @@ PictureBox::PictureBox(QWidget* parent) : RetainedImageWidget(parent) {
 }
 
 void PictureBox::FollowSize() {
+    if (imageDeferred_) {
+        return;
+    }
     FitImage(TranslateDesktopColor(backColor_).value_or(0x00FFFFFF));
+}
+
+void PictureBox::DeferImage() {
+    imageDeferred_ = true;
+    Canvas() = Surface();
+}
+
+void PictureBox::NeedImage() {
+    imageDeferred_ = false;
+    FollowSize();
 }
 
 void PictureBox::BackColor(ColorRef New_BackColor) {
@@ -44,13 +57,21 @@ void PictureBox::BackColor(ColorRef New_BackColor) {
         return;
     }
     backColor_ = New_BackColor;
+    // A deferred image is made in the back colour: nothing to clear yet.
+    if (imageDeferred_) {
+        return;
+    }
     FollowSize();
     Canvas().Fill(*plain);
 }
 
 DcHandle PictureBox::hDC() {
-    FollowSize();
+    NeedImage();
     return CanvasDC();
+}
+
+void PictureBox::BeforePaint() {
+    NeedImage();
 }
 
 Rect PictureBox::ClientRect() const {
@@ -87,7 +108,7 @@ void PictureBox::FillUserRect(double x1, double y1, double x2, double y2, ColorR
     if (!plain) {
         return;
     }
-    FollowSize();
+    NeedImage();
     if (width() <= 0 || height() <= 0) {
         return;
     }

@@ -20,6 +20,10 @@ public:
     [[nodiscard]] ColorRef BackColor() const { return backColor_; }
     // Clears the persistent image to the colour (system colours translated now).
     void BackColor(ColorRef New_BackColor);
+    // For a box that its children cover whole, as a tab page under its frame: it holds no image until
+    // something draws on it or it is painted, and then makes one in its back colour. Until then Image() is
+    // null.
+    void DeferImage();
 
     // Device context of the persistent image; stays the same for the box's life.
     [[nodiscard]] DcHandle hDC();
@@ -58,7 +62,7 @@ signals:
     void MouseUp(int button, int shift, double x, double y);
 
 protected:
-    void BeforePaint() override { FollowSize(); }
+    void BeforePaint() override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -70,7 +74,11 @@ private:
     [[nodiscard]] bool HasUserScale() const;
     [[nodiscard]] QPointF ToUserUnits(const QPointF& pixels) const;
 
+    // The image is made when first needed (DeferImage).
+    void NeedImage();
+
     ColorRef backColor_ = 0x00FFFFFF;
+    bool imageDeferred_ = false;
     double scaleWidth_ = 0;
     double scaleHeight_ = 0;
     std::optional<ValueReport> reportedValue_;

@@ -117,6 +117,15 @@ PictureBox* MakePicture(QWidget* parent, ColorRef backColor) {
     return picture;
 }
 
+// The tab pages lie under their frames, which cover them whole, and what draws on the gradient ends draws all
+// of them: no image is made before something draws.
+PictureBox* MakePage(QWidget* parent) {
+    auto* page = new PictureBox(parent);
+    page->DeferImage();
+    page->BackColor(kRed);
+    return page;
+}
+
 QSlider* MakeSlider(QWidget* parent, int minimum, int maximum, int tickEvery) {
     auto* slider = InFrame(new QSlider(Qt::Horizontal, parent));
     slider->setRange(minimum, maximum);
@@ -381,7 +390,7 @@ private:
         case Kind::TabStrip:
             return place_(MakeTabStrip(parent), row.twips);
         case Kind::Page:
-            return place_(MakePicture(parent, kRed), row.twips);
+            return place_(MakePage(parent), row.twips);
         case Kind::Picture:
             return place_(MakePicture(parent, kWhite), row.twips);
         case Kind::Preview: {

@@ -170,6 +170,33 @@ TEST_F(PictureBoxTest, ScreenShowsThePersistentImage) {
     EXPECT_EQ(FromQRgb(shown.pixel(0, 0)), 0x000000FFu);
 }
 
+// A deferred box holds no image until something draws on it or it is painted; then it shows what a box with
+// an image from the start shows.
+TEST_F(PictureBoxTest, DeferredImageIsMadeInTheBackColourWhenNeeded) {
+    const struct {
+        const char* what;
+        void (*need)(PictureBox&);
+    } cases[] = {
+        {"painted", [](PictureBox& box) { static_cast<void>(box.grab()); }},
+        {"device context", [](PictureBox& box) { static_cast<void>(box.hDC()); }},
+        {"filled", [](PictureBox& box) { box.FillUserRect(0, 0, 0, 0, 0); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PictureBox deferred(&host_);
+        deferred.DeferImage();
+        deferred.BackColor(0x000000FF);
+        deferred.setGeometry(120, 5, 40, 30);
+        deferred.BackColor(0x80000005);
+        deferred.show();
+        deferred.resize(30, 20);
+        EXPECT_TRUE(deferred.Image().IsNull());
+        c.need(deferred);
+        EXPECT_TRUE(PixelsAre(deferred.Image(), 30, 20, [](int, int) { return Sys(5); }));
+        EXPECT_TRUE(PixelsAre(Surface(deferred.grab().toImage()), 30, 20, [](int, int) { return Sys(5); }));
+    }
+}
+
 TEST_F(PictureBoxTest, MouseSignalsCarryCodesAndUserUnits) {
     box_->SetUserScale(2, 1);
     QSignalSpy down(box_, &PictureBox::MouseDown);
