@@ -17,25 +17,16 @@ QImage LoadBitmapResource(int id) {
     return ReadBuiltInImage(QStringLiteral(":/bitmaps/%1.bmp").arg(id), "bmp");
 }
 
-QList<QImage> ReadBuiltInImages(const QString& path, const char* format) {
-    QImageReader reader(path, format);
-    reader.setAutoDetectImageFormat(false);
-    QList<QImage> images;
-    for (int i = 0; i < reader.imageCount() && reader.jumpToImage(i); ++i) {
-        const QImage image = reader.read();
-        if (!image.isNull()) {
-            images.append(image);
-        }
-    }
-    return images;
-}
-
 // The icon file's two images, 16 and 32 pixels, and nothing else: the desktop theme's larger, smoothed sizes
-// are for the launcher alone.
+// are for the launcher alone. They are read from the PNGs of the same pixels: Qt reads PNG itself, while the
+// icon file would load an image plugin and convert its colour and mask images at every start.
 QIcon ApplicationIcon() {
     QIcon icon;
-    for (const QImage& image : ReadBuiltInImages(QStringLiteral(":/icons/ambrel.ico"), "ico")) {
-        icon.addPixmap(QPixmap::fromImage(image));
+    for (const int size : {16, 32}) {
+        const QImage image = ReadBuiltInImage(QStringLiteral(":/icons/ambrel-%1.png").arg(size), "png");
+        if (!image.isNull()) {
+            icon.addPixmap(QPixmap::fromImage(image));
+        }
     }
     return icon;
 }
