@@ -78,6 +78,11 @@ void CBox::DrawBox() {
 
 void CBox::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    // A box given its size while hidden hears of it only when shown; drawn at that size already, it would
+    // only draw the same again.
+    if (Image().Width() == width() && Image().Height() == height()) {
+        return;
+    }
     DrawBox();
 }
 

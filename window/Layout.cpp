@@ -156,8 +156,10 @@ QLineEdit* MakeNumberBox(QWidget* parent) {
     return box;
 }
 
-CBox* MakeSwatch(QWidget* parent, ColorRef backColor) {
+// Placed before its properties are read, so that the swatch is drawn once, at its final size.
+CBox* MakeSwatch(QWidget* parent, ColorRef backColor, const QRect& place) {
     auto* box = InFrame(new CBox(parent));
+    box->setGeometry(place);
     PropertyBag bag;
     bag.Set(QStringLiteral("backcolor"), static_cast<qint32>(backColor));
     box->ReadProperties(bag);
@@ -425,7 +427,7 @@ private:
             return box;
         }
         case Kind::Swatch:
-            return place_(MakeSwatch(parent, 0), row.twips);
+            return MakeSwatch(parent, 0, place_.Pixels(row.twips));
         case Kind::EtchedLine:
             return place_(MakeLine(parent), row.twips);
         case Kind::Tick:
@@ -539,8 +541,8 @@ void Form1::BuildSystemPage() {
         const int top = kGridRows[cell.row - 1];
         const auto swatch = static_cast<std::size_t>(cell.swatch);
         const auto label = static_cast<std::size_t>(cell.label);
-        ui_.Sys[swatch] = place(MakeSwatch(ui_.Frame2, kSystemColorBase + static_cast<ColorRef>(n)),
-                                {left, top, kSwatchWidth, kSwatchHeight});
+        ui_.Sys[swatch] = MakeSwatch(ui_.Frame2, kSystemColorBase + static_cast<ColorRef>(n),
+                                     place.Pixels({left, top, kSwatchWidth, kSwatchHeight}));
         auto* caption = InFrame(new QLabel(QString::fromLatin1(cell.caption), ui_.Frame2));
         caption->adjustSize();
         ui_.Sys[swatch]->setAccessibleName(caption->text());
