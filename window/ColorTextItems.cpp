@@ -10,6 +10,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QToolTip>
@@ -90,6 +91,12 @@ void Form1::ConnectColorTextItems(PreviewMenu& menu) {
     });
 
     setAcceptDrops(true);
+    // A drop on a text box would go into its text, where the box's reader makes another colour of it (or
+    // black): the window takes it instead, as anywhere else.
+    const QList<QLineEdit*> boxes = findChildren<QLineEdit*>();
+    for (QLineEdit* box : boxes) {
+        box->setAcceptDrops(false);
+    }
 }
 
 void Form1::CopyColorAs(WebNotation notation) {

@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QToolTip>
+#include <QWindow>
 #include <optional>
 
 namespace ambrel::test {
@@ -225,6 +226,27 @@ TEST_F(ColorTextItemsTest, DroppedColoursAndColourTextsAreTaken) {
     EXPECT_FALSE(drag(words));
     EXPECT_TRUE(Shown() == before);
     EXPECT_TRUE(form().acceptDrops());
+}
+
+// Dropped on a text box, a colour text is taken as anywhere else on the window: not put into the box's text,
+// where its reader would make another colour of it.
+TEST_F(ColorTextItemsTest, ColourTextsDroppedOnATextBoxAreTakenToo) {
+    QWindow* window = form().windowHandle();
+    for (QLineEdit* box : {ui().txtMain, ui().txtClr[0], ui().txtX}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        TypeInto(ui().txtX, QStringLiteral("20"));
+        const QPointF at = box->mapTo(&form(), box->rect().center());
+        QMimeData text;
+        text.setText(QStringLiteral("hsl(120 100% 25%)"));
+        // As the platform delivers a drag: to the window, which finds the control under the pointer.
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window, &enter);
+        QDropEvent drop(at, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window, &drop);
+        EXPECT_TRUE(drop.isAccepted());
+        ExpectTaken(Rgb(0, 128, 0));
+        ASSERT_TRUE(form().SetColor(Rgb(200, 100, 50), true, true));
+    }
 }
 
 } // namespace
