@@ -51,7 +51,7 @@ private:
 
 LongTextLineEdit::LongTextLineEdit(QWidget* parent) : LongTextLineEdit(QString(), parent) {}
 
-LongTextLineEdit::LongTextLineEdit(const QString& text, QWidget* parent) : QLineEdit(parent) {
+LongTextLineEdit::LongTextLineEdit(const QString& text, QWidget* parent) : TextBox(parent) {
     setMaxLength(std::numeric_limits<int>::max());
     // Left to right for good, as the window is: with the direction left to the text, Qt looks through the
     // whole text for it at every caret measure, 140 ms a key with ten megabytes. The direction key is the one

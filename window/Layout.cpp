@@ -3,6 +3,7 @@
 #include "controls/CSkinButton.h"
 #include "controls/LongTextLineEdit.h"
 #include "controls/PictureBox.h"
+#include "controls/TextBox.h"
 #include "platform/Fonts.h"
 #include "platform/PropertyBag.h"
 #include "platform/Resources.h"
@@ -151,7 +152,7 @@ private:
 };
 
 QLineEdit* MakeNumberBox(QWidget* parent) {
-    auto* box = new QLineEdit(QStringLiteral("0"), parent);
+    auto* box = new TextBox(QStringLiteral("0"), parent);
     box->setFont(WindowFont(true));
     return box;
 }
