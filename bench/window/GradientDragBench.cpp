@@ -18,7 +18,18 @@ std::unique_ptr<ambrel::Form1>& DragWindowSlot() {
     return slot;
 }
 
-// A window of its own with a black-to-white bar, shown on the offscreen platform and active.
+// The bar from black (left) to white (right), the left end active. A drag's release hands the colour under
+// the marker to the active end, so each run starts from this again: otherwise the bar turns white run by run
+// and the moves stop changing the colour.
+void BlackToWhite(ambrel::Form1& form) {
+    form.picGradClr_MouseDown(1, 1, 0, 0, 0);
+    form.SetColor(ambrel::ComposeColor(255, 255, 255), true, true);
+    form.picGradClr_MouseDown(0, 1, 0, 0, 0);
+    form.SetColor(ambrel::ComposeColor(0, 0, 0), true, true);
+    QCoreApplication::processEvents();
+}
+
+// A window of its own, shown on the offscreen platform and active.
 ambrel::Form1& DragWindow() {
     std::unique_ptr<ambrel::Form1>& form = DragWindowSlot();
     if (!form) {
@@ -29,11 +40,6 @@ ambrel::Form1& DragWindow() {
             (void)QTest::qWaitForWindowExposed(made.get());
             made->activateWindow();
             (void)QTest::qWaitForWindowActive(made.get());
-            made->picGradClr_MouseDown(1, 1, 0, 0, 0);
-            made->SetColor(ambrel::ComposeColor(255, 255, 255), true, true);
-            made->picGradClr_MouseDown(0, 1, 0, 0, 0);
-            made->SetColor(ambrel::ComposeColor(0, 0, 0), true, true);
-            QCoreApplication::processEvents();
             return made;
         }();
     }
@@ -45,11 +51,11 @@ QPoint OnBar(ambrel::Form1& form, int x) {
 }
 
 // A real move event through the window (QTest runs the event loop after it, so the painting is included).
-// Each move goes to another column: a move to the same spot would be dropped. A long run of these synthetic
-// events sometimes stops reaching the drag; the moves that left the colour as it was are counted
-// ("unmoved"), and a figure with any of them does not measure a move.
+// Each move goes to another column: a move to the same spot would be dropped. The moves that left the colour
+// as it was are counted ("unmoved"); a figure with any of them does not measure a move.
 void GradientDragMovePainted(benchmark::State& state) {
     ambrel::Form1& form = DragWindow();
+    BlackToWhite(form);
     QWindow* window = form.windowHandle();
     QTest::mousePress(window, Qt::LeftButton, {}, OnBar(form, 0));
     int x = 0;
