@@ -6,6 +6,7 @@
 #include <QRgb>
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 // Helpers shared by the drawing operations; not part of the drawing interface.
 namespace ambrel::drawing {
@@ -41,16 +42,31 @@ inline bool ClipToSurface(const Surface& surface, std::int64_t left, std::int64_
     return true;
 }
 
-// Fills the part of [left, right) x [top, bottom) that lies on the surface.
+// Fills the part of [left, right) x [top, bottom) that lies on the surface. The pixel rows are taken once
+// (each row asked of the image separately costs more than a narrow row's pixels); the first row is filled and
+// copied into the rows below it.
 inline void FillClipped(Surface& surface, std::int64_t left, std::int64_t top, std::int64_t right,
                         std::int64_t bottom, QRgb pixel) {
     Rect clipped;
     if (!ClipToSurface(surface, left, top, right, bottom, clipped)) {
         return;
     }
-    for (std::int32_t y = clipped.top; y < clipped.bottom; ++y) {
-        QRgb* row = Row(surface, y);
-        std::fill(row + clipped.left, row + clipped.right, pixel);
+    QImage& image = surface.Image();
+    const qsizetype stride = image.bytesPerLine();
+    uchar* const first = image.bits() + clipped.top * stride + std::size_t{4} * clipped.left;
+    const auto width = static_cast<std::size_t>(clipped.right - clipped.left);
+    const qsizetype rows = clipped.bottom - clipped.top;
+    auto* const firstRow = reinterpret_cast<QRgb*>(first);
+    std::fill(firstRow, firstRow + width, pixel);
+    // A copy pays off from a few pixels on; a column is set pixel by pixel.
+    constexpr std::size_t kCopiedWidth = 8;
+    for (qsizetype y = 1; y < rows; ++y) {
+        uchar* const row = first + y * stride;
+        if (width < kCopiedWidth) {
+            std::fill(reinterpret_cast<QRgb*>(row), reinterpret_cast<QRgb*>(row) + width, pixel);
+        } else {
+            std::memcpy(row, first, width * sizeof(QRgb));
+        }
     }
 }
 
