@@ -1,6 +1,8 @@
 // The toolkit's own floor for the start-up benchmark: an empty Qt Widgets window of the main window's size,
-// with nothing in it. What this costs (the loader, QApplication, the font database, the style, the
-// accessibility bridge) every Qt Widgets program pays.
+// with nothing in it. What this costs (the loader, QApplication, the platform plugin, the style) every Qt
+// Widgets program pays. Drawing no text, it never starts the font database (TextWindow.cpp does); without a
+// session bus, as in the benchmark's X server, the accessibility bridge has nobody to talk to, here as in
+// every other program measured.
 #include <QApplication>
 #include <QWidget>
 

@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
 # Start-up benchmark: process start to the first painted window, and the resident memory then, for the
-# program, for a bare Qt Widgets window with the same stock controls and for an empty Qt Widgets window, in
-# the same X server, runs taken in turn. Prints the medians and both ratios against their budgets: 1.5 times
-# the bare window, and 1.2 times (memory: 3 MiB above) the empty window.
+# program and for three floors, in the same X server, runs taken in turn: a bare Qt Widgets window with the
+# same stock controls, an empty Qt Widgets window, and the empty window with one label (the text window).
+# Prints the medians, every ratio, and each budget as met or over: 1.5 times the bare window, and 1.2 times
+# (memory: 3 MiB above) the empty window and the text window.
 #
-#   startup_bench.sh OSTREL BARE_WINDOW EMPTY_WINDOW FIRST_PAINT [RUNS]     (RUNS defaults to 9)
+#   startup_bench.sh OSTREL BARE_WINDOW EMPTY_WINDOW TEXT_WINDOW FIRST_PAINT [RUNS]     (RUNS defaults to 9)
 set -euo pipefail
-[ $# -ge 4 ] || { sed -n '2,7p' "$0"; exit 2; }
-ostrel=$1 bare=$2 empty=$3 first_paint=$4 runs=${5:-9}
+[ $# -ge 5 ] || { sed -n '2,8p' "$0"; exit 2; }
+ostrel=$1 bare=$2 empty=$3 text=$4 first_paint=$5 runs=${6:-9}
 
 . "$(dirname "$0")/session.sh"
 
-# All three windows show the window background (Fusion's 239, 239, 239) at this spot right of their tabs.
+# All four windows show the window background (Fusion's 239, 239, 239) at this spot right of their tabs.
 measure() {
     rm -f "$work/app/Ostrel.ini"
     "$first_paint" 440 10 EFEFEF "$1"
@@ -21,30 +22,36 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 
 # One run each to warm the file cache, not counted.
 measure "$empty" >/dev/null
+measure "$text" >/dev/null
 measure "$bare" >/dev/null
 measure "$work/app/ostrel" >/dev/null
-: >"$work/empty" && : >"$work/bare" && : >"$work/ostrel"
+: >"$work/empty" && : >"$work/text" && : >"$work/bare" && : >"$work/ostrel"
 for _ in $(seq 1 "$runs"); do
     measure "$empty" >>"$work/empty"
+    measure "$text" >>"$work/text"
     measure "$bare" >>"$work/bare"
     measure "$work/app/ostrel" >>"$work/ostrel"
 done
 
-empty_ms=$(cut -d' ' -f1 "$work/empty" | median)
-empty_kib=$(cut -d' ' -f2 "$work/empty" | median)
-bare_ms=$(cut -d' ' -f1 "$work/bare" | median)
-bare_kib=$(cut -d' ' -f2 "$work/bare" | median)
-ostrel_ms=$(cut -d' ' -f1 "$work/ostrel" | median)
-ostrel_kib=$(cut -d' ' -f2 "$work/ostrel" | median)
-awk -v runs="$runs" -v em="$empty_ms" -v ek="$empty_kib" -v bm="$bare_ms" -v bk="$bare_kib" \
-    -v om="$ostrel_ms" -v ok="$ostrel_kib" 'BEGIN {
+for name in empty text bare ostrel; do
+    printf '%s %s %s\n' "$name" "$(cut -d' ' -f1 "$work/$name" | median)" "$(cut -d' ' -f2 "$work/$name" | median)"
+done | awk -v runs="$runs" '
+{ ms[$1] = $2; kib[$1] = $3 }
+function verdict(over) { if (over) { any = 1; return "OVER" } return "met" }
+END {
     printf "medians of %d runs: process start to first painted window, resident memory then\n", runs
-    printf "  %-14s %8.1f ms %8.1f MiB\n", "empty window", em, ek / 1024
-    printf "  %-14s %8.1f ms %8.1f MiB\n", "bare window", bm, bk / 1024
-    printf "  %-14s %8.1f ms %8.1f MiB\n", "ostrel", om, ok / 1024
-    printf "  %-14s %8.2fx      %8.2fx     (budget 1.50x)\n", "to bare", om / bm, ok / bk
-    printf "  %-14s %8.2fx      %+7.1f MiB  (budget 1.20x, +3.0 MiB)\n", "to empty", om / em, (ok - ek) / 1024
-    over = om / bm > 1.5 || ok / bk > 1.5 || om / em > 1.2 || (ok - ek) / 1024 > 3.0
-    print over ? "OVER BUDGET" : "within budget"
-    exit over
+    printf "  %-14s %8.1f ms %8.1f MiB\n", "empty window", ms["empty"], kib["empty"] / 1024
+    printf "  %-14s %8.1f ms %8.1f MiB\n", "text window", ms["text"], kib["text"] / 1024
+    printf "  %-14s %8.1f ms %8.1f MiB\n", "bare window", ms["bare"], kib["bare"] / 1024
+    printf "  %-14s %8.1f ms %8.1f MiB\n", "ostrel", ms["ostrel"], kib["ostrel"] / 1024
+    t = ms["ostrel"] / ms["bare"]; m = kib["ostrel"] / kib["bare"]
+    printf "  %-14s %8.2fx %-4s    %8.2fx %-4s    (budget 1.50x, 1.50x)\n", "to bare", t, verdict(t > 1.5), m, verdict(m > 1.5)
+    t = ms["ostrel"] / ms["empty"]; m = (kib["ostrel"] - kib["empty"]) / 1024
+    printf "  %-14s %8.2fx %-4s    %+7.1f MiB %-4s (budget 1.20x, +3.0 MiB)\n", "to empty", t, verdict(t > 1.2), m, verdict(m > 3.0)
+    t = ms["ostrel"] / ms["text"]; m = (kib["ostrel"] - kib["text"]) / 1024
+    printf "  %-14s %8.2fx %-4s    %+7.1f MiB %-4s (budget 1.20x, +3.0 MiB)\n", "to text", t, verdict(t > 1.2), m, verdict(m > 3.0)
+    printf "  %-14s %8.2fx          %+7.1f MiB      (what the font database costs)\n", "text to empty",
+        ms["text"] / ms["empty"], (kib["text"] - kib["empty"]) / 1024
+    print any ? "OVER BUDGET" : "within budget"
+    exit any
 }'
