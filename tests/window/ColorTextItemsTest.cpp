@@ -190,7 +190,7 @@ TEST_F(ColorTextItemsTest, PasteItemSaysWhenTheClipboardHoldsNoColour) {
     EXPECT_EQ(paste->text(), QStringLiteral("Вставить цвет"));
 
     Clipboard().setText(QStringLiteral("#9aff00"));
-    menu = &OpenMenu();
+    OpenMenu();
     ASSERT_TRUE(paste->isEnabled());
     paste->trigger();
     ExpectTaken(Rgb(154, 255, 0));
