@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Under a Latin layout, Alt with the key that bears a button's Russian letter presses the button, Shift held
 # or not: on the US layout Alt+C copies and Alt+S exits, on Dvorak the same key (its "j") copies; the
-# Russian layout's Alt+с still copies. A letter typed into a box is text.
+# Russian layout's Alt+с (with Shift or without) still copies. A letter typed into a box is text.
 . "$(dirname "$0")/xsession.sh"
 e2e_start_x
 setxkbmap -layout us || fail "the US layout cannot be set"
@@ -24,6 +24,7 @@ setxkbmap -layout us -variant dvorak || fail "Dvorak cannot be set"
 expect_copy alt+j 33023 "Alt+J on the key of с, Dvorak"
 setxkbmap -layout ru || fail "the Russian layout cannot be set"
 expect_copy alt+Cyrillic_es 33023 "Alt+с, Russian layout"
+expect_copy alt+shift+Cyrillic_es 33023 "Alt+Shift+С, Russian layout"
 
 # The letter typed into the result box stays text there: the copy after it holds it.
 setxkbmap -layout us
