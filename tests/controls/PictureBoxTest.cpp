@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPalette>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <cmath>
@@ -168,6 +170,36 @@ TEST_F(PictureBoxTest, ScreenShowsThePersistentImage) {
     ASSERT_EQ(shown.size(), QSize(108, 49));
     EXPECT_TRUE(PixelsAre(box_->Image(), 108, 49, [&](int x, int y) { return FromQRgb(shown.pixel(x, y)); }));
     EXPECT_EQ(FromQRgb(shown.pixel(0, 0)), 0x000000FFu);
+}
+
+// The screen, where a repaint puts the image: only the part repainted, and none of it where another widget
+// covers the box.
+TEST_F(PictureBoxTest, RepaintShowsTheImageWhereItIsRepaintedAndUncovered) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host_));
+    QWidget cover(&host_);
+    cover.setGeometry(20, 10, 30, 20);
+    cover.setAutoFillBackground(true);
+    QPalette red = cover.palette();
+    red.setColor(QPalette::Window, QColor(255, 0, 0));
+    cover.setPalette(red);
+    cover.show();
+    const auto shown = [&](int x, int y) {
+        QCoreApplication::processEvents();
+        const QImage screen =
+            host_.screen()->grabWindow(host_.winId(), 0, 0, host_.width(), host_.height()).toImage();
+        return FromQRgb(screen.pixel(x, y));
+    };
+    box_->BackColor(0x00FF0000);
+    box_->Refresh();
+    EXPECT_EQ(shown(8, 8), 0x00FF0000u);
+    EXPECT_EQ(shown(112, 53), 0x00FF0000u);
+    EXPECT_EQ(shown(25, 15), 0x000000FFu);
+    // The image changes, and only its top-left corner is repainted.
+    box_->BackColor(0x0000FF00);
+    box_->repaint(0, 0, 10, 10);
+    EXPECT_EQ(shown(8, 8), 0x0000FF00u);
+    EXPECT_EQ(shown(112, 53), 0x00FF0000u);
+    EXPECT_EQ(shown(25, 15), 0x000000FFu);
 }
 
 // A deferred box holds no image until something draws on it or it is painted; then it shows what a box with
