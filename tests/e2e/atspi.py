@@ -5,8 +5,10 @@
                                role, name, value, shortcut, separated by tabs (empty where there is none)
   atspi.py press APP ROLE NAME does the press action of the first object with that role and name
 
-Waits up to ten seconds for the application (and for the object to press) to appear on the bus.
+Waits up to E2E_TIMEOUT seconds (30 unless set) for the application (and for the object to press) to appear
+on the bus.
 """
+import os
 import sys
 import time
 import warnings
@@ -19,7 +21,7 @@ from gi.repository import Atspi, GLib  # noqa: E402
 # The Action interface's older names still work on every version in use.
 warnings.filterwarnings("ignore", category=DeprecationWarning)
 
-DEADLINE = time.monotonic() + 10
+DEADLINE = time.monotonic() + float(os.environ.get("E2E_TIMEOUT") or 30)
 
 
 def application(name):

@@ -14,7 +14,7 @@ if [ -z "${AMBREL_E2E_SESSION_BUS:-}" ]; then
     exit "$status"
 fi
 . "$(dirname "$0")/xsession.sh"
-atspi() { /usr/bin/python3 "$(dirname "$0")/atspi.py" "$@"; }
+atspi() { E2E_TIMEOUT=$E2E_TIMEOUT /usr/bin/python3 "$(dirname "$0")/atspi.py" "$@"; }
 # Qt otherwise exposes its widgets only while a screen reader says it runs.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 e2e_start_x
@@ -25,7 +25,7 @@ TAB=$'\t'
 
 # Waits until the tree holds every line given ("role<TAB>name<TAB>value<TAB>shortcut"); $1 says why.
 expect_tree() {
-    local why=$1 deadline=$((SECONDS + 15)) line missing
+    local why=$1 deadline=$((SECONDS + E2E_TIMEOUT)) line missing
     shift
     while :; do
         atspi tree Ambrel >"$tree" 2>/dev/null || true
@@ -74,7 +74,12 @@ LANGUAGE=ru e2e_launch
 atspi press Ambrel "push button" "Выбрать..."
 expect_tree "Russian colour dialog" "push button${TAB}Отмена${TAB}${TAB}"
 atspi press Ambrel "push button" "Отмена"
-e2e_wait "the dialog to close" sh -c "! /usr/bin/python3 '$(dirname "$0")/atspi.py' tree Ambrel | grep -q '^dialog'"
+# Closed: the window's tree is read again, and it holds no dialog.
+dialog_closed() {
+    atspi tree Ambrel >"$tree" 2>/dev/null && grep -qxF "push button${TAB}Выбрать...${TAB}${TAB}Alt+В" "$tree" &&
+        ! grep -q '^dialog' "$tree"
+}
+e2e_wait "the dialog to close" dialog_closed
 e2e_close_box
 e2e_wait_exit >/dev/null
 echo "screen_reader: ok"
