@@ -9,5 +9,8 @@ function(ambrel_add_test)
     target_link_libraries(${T_NAME} PRIVATE GTest::gtest_main ${T_LIBS})
   endif()
   ambrel_warnings(${T_NAME})
-  gtest_discover_tests(${T_NAME} DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  # Parameterised cases keep the name of their row (or its index) alone: with their printed value added,
+  # names carry spaces and, for a value without a printer, its bytes.
+  gtest_discover_tests(${T_NAME} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
+                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

@@ -4,11 +4,15 @@
 
 #include "controls/MagnifierPick.h"
 #include "controls/ScreenColorPick.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
+#include <cctype>
 #include <gtest/gtest.h>
+#include <ostream>
+#include <string>
 
 namespace ambrel::test {
 namespace {
@@ -42,6 +46,10 @@ struct RatioCase {
     int block;
 };
 
+void PrintTo(const RatioCase& c, std::ostream* os) {
+    *os << "ratio " << c.ratio << ", block " << c.block;
+}
+
 class MagnifierPicture : public ::testing::TestWithParam<RatioCase> {};
 
 TEST_P(MagnifierPicture, BlocksOfDevicePixelsWithTheCentreFramed) {
@@ -67,9 +75,14 @@ TEST_P(MagnifierPicture, BlocksOfDevicePixelsWithTheCentreFramed) {
     EXPECT_TRUE(QRect(QPoint(0, 0), shown.size()).contains(QRect(origin, QSize(11 * block, 11 * block))));
 }
 
+// Named after the ratio, "Ratio1_5" for 1.5.
 INSTANTIATE_TEST_SUITE_P(Ratios, MagnifierPicture,
                          ::testing::Values(RatioCase{1, 12}, RatioCase{1.5, 18}, RatioCase{2, 24},
-                                           RatioCase{0.5, 11}));
+                                           RatioCase{0.5, 11}),
+                         [](const ::testing::TestParamInfo<RatioCase>& row) {
+                             return "Ratio" +
+                                    QString::number(row.param.ratio).replace('.', '_').toStdString();
+                         });
 
 TEST(MagnifierPictureDark, ADarkCentreGetsAWhiteFrame) {
     Magnifier view;
@@ -87,6 +100,28 @@ struct PlaceCase {
     QRect screen;
     QPoint expected;
 };
+
+void PrintTo(const PlaceCase& c, std::ostream* os) {
+    *os << c.where << ": hot spot ";
+    ::PrintTo(c.hotSpot, os);
+    *os << " on a screen of ";
+    ::PrintTo(c.screen, os);
+}
+
+// "second screen's right edge" as "SecondScreensRightEdge": the letters and digits of each word, capitalised.
+std::string CaseName(const ::testing::TestParamInfo<PlaceCase>& row) {
+    std::string name;
+    bool wordStart = true;
+    for (const char* c = row.param.where; *c != '\0'; ++c) {
+        if (*c == ' ') {
+            wordStart = true;
+        } else if (std::isalnum(static_cast<unsigned char>(*c)) != 0) {
+            name += wordStart ? static_cast<char>(std::toupper(static_cast<unsigned char>(*c))) : *c;
+            wordStart = false;
+        }
+    }
+    return name;
+}
 
 class MagnifierPlacement : public ::testing::TestWithParam<PlaceCase> {};
 
@@ -108,7 +143,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PlaceCase{"top left corner", {0.5, 0.5}, {0, 0, 1280, 1024}, {16, 16}},
                       PlaceCase{
                           "second screen's right edge", {2000.5, 10.5}, {1280, 0, 800, 600}, {1850, 26}},
-                      PlaceCase{"screen smaller than the view", {10.5, 10.5}, {0, 0, 100, 100}, {0, 0}}));
+                      PlaceCase{"screen smaller than the view", {10.5, 10.5}, {0, 0, 100, 100}, {0, 0}}),
+    CaseName);
 
 // A made-up desktop of 400 x 300 device pixels, each its own colour.
 class MadeUpDesktop final : public ScreenSource {

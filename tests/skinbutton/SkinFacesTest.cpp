@@ -2,6 +2,7 @@
 #include "SkinButtonSupport.h"
 #include "platform/Resources.h"
 #include "platform/SystemColors.h"
+#include "tests/support/QtPrinters.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

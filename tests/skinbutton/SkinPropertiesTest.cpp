@@ -7,6 +7,7 @@
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace ambrel::test {
 namespace {
@@ -107,6 +108,10 @@ struct WriteCase {
     QStringList changed;
     bool rebuilds;
 };
+
+void PrintTo(const WriteCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PropertyWrite : public ::testing::TestWithParam<WriteCase> {};
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <map>
+#include <ostream>
 
 namespace ambrel::test {
 namespace {
@@ -48,6 +49,10 @@ struct SkinCase {
     std::int16_t offsetX;
     std::int16_t offsetY;
 };
+
+void PrintTo(const SkinCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class OwnSkin : public ::testing::TestWithParam<SkinCase> {};
 
