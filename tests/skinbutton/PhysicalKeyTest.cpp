@@ -5,12 +5,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QSignalSpy>
-#include <QTest>
 #include <array>
 #include <gtest/gtest.h>
-#include <memory>
-#include <vector>
 
 namespace ambrel::test {
 namespace {
@@ -23,22 +19,10 @@ constexpr quint32 kKeyD = 40;
 constexpr quint32 kKeyI = 31;
 
 TEST(AccessKeys, PhysicalKeyOfTheRussianLetterUnderALatinLayout) {
-    QWidget window;
-    window.resize(460, 80);
-    const std::array<const char*, 4> captions{"&Выбрать...", "&Скопировать", "В&ыход", "&О программе..."};
-    std::array<CSkinButton*, 4> buttons{};
-    std::vector<std::unique_ptr<QSignalSpy>> spies;
-    for (std::size_t i = 0; i < captions.size(); ++i) {
-        buttons[i] = new CSkinButton(&window);
-        buttons[i]->setGeometry(static_cast<int>(i) * 110, 10, 105, 28);
-        buttons[i]->ReadProperties(MainWindowButtonBag(QString::fromUtf8(captions[i])));
-        spies.push_back(std::make_unique<QSignalSpy>(buttons[i], &CSkinButton::Click));
-    }
-    auto* box = new QLineEdit(&window);
+    CommandButtonRow row;
+    auto* box = new QLineEdit(&row.window);
     box->setGeometry(10, 45, 200, 24);
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(row.ShowActive());
     box->setFocus();
 
     struct Press {
@@ -71,9 +55,7 @@ TEST(AccessKeys, PhysicalKeyOfTheRussianLetterUnderALatinLayout) {
         QApplication::sendEvent(box, &press);
         QKeyEvent release(QEvent::KeyRelease, p.key, p.modifiers, p.scanCode, 0, 0, text);
         QApplication::sendEvent(box, &release);
-        for (std::size_t i = 0; i < buttons.size(); ++i) {
-            EXPECT_EQ(spies[i]->count(), p.clicks[i]) << i;
-        }
+        EXPECT_EQ(row.Clicks(), p.clicks);
     }
     // The presses that pressed a button never reached the box; the others typed there as usual.
     EXPECT_EQ(box->text(), QStringLiteral("ccS"));

@@ -16,6 +16,31 @@ std::unique_ptr<CSkinButton> MakeButton(const PropertyBag& bag, QSize size, CSki
     return button;
 }
 
+CommandButtonRow::CommandButtonRow() {
+    window.resize(460, 80);
+    const std::array<const char*, 4> captions{"&Выбрать...", "&Скопировать", "В&ыход", "&О программе..."};
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+        buttons[i] = new CSkinButton(&window);
+        buttons[i]->setGeometry(static_cast<int>(i) * 110, 10, 105, 28);
+        buttons[i]->ReadProperties(MainWindowButtonBag(QString::fromUtf8(captions[i])));
+        spies[i] = std::make_unique<QSignalSpy>(buttons[i], &CSkinButton::Click);
+    }
+}
+
+bool CommandButtonRow::ShowActive() {
+    window.show();
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
+}
+
+std::array<int, 4> CommandButtonRow::Clicks() const {
+    std::array<int, 4> clicks{};
+    for (std::size_t i = 0; i < spies.size(); ++i) {
+        clicks[i] = static_cast<int>(spies[i]->count());
+    }
+    return clicks;
+}
+
 Surface PressedFace(CSkinButton& button) {
     const QPoint at(1, 1);
     QTest::mousePress(&button, Qt::RightButton, {}, at);

@@ -7,8 +7,11 @@
 #include "tests/support/SavedButtons.h"
 
 #include <QImage>
+#include <QSignalSpy>
 #include <QSize>
 #include <QString>
+#include <QWidget>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -41,6 +44,20 @@ struct SkinShape {
     ColorRef offsetYPixel = 0;
 };
 QImage MakeSkin(const SkinShape& shape);
+
+// The main window's four buttons (Выбрать..., Скопировать, Выход, О программе...) side by side in a window of
+// their own, each with its clicks counted.
+struct CommandButtonRow {
+    CommandButtonRow();
+    // Shown and active, as the main window is when it gets keys; false if it never became active.
+    [[nodiscard]] bool ShowActive();
+    // The clicks of each button so far, in the row's order.
+    [[nodiscard]] std::array<int, 4> Clicks() const;
+
+    QWidget window;
+    std::array<CSkinButton*, 4> buttons{};
+    std::array<std::unique_ptr<QSignalSpy>, 4> spies;
+};
 
 // Positions of the pixels of exactly that colour inside the rectangle.
 std::vector<std::pair<int, int>> PixelsOfColor(const Surface& face, const Rect& area, ColorRef colour);

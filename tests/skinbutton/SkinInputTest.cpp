@@ -272,20 +272,8 @@ TEST(AccessKeys, KeptByAnEmptyCaptionAndWhileADefaultKeyIsSet) {
 // The main window's four buttons: Alt with the Cyrillic letter in either case, Shift held or not, clicks its
 // button only.
 TEST(AccessKeys, AltWithCyrillicLetterInEitherCase) {
-    QWidget window;
-    window.resize(400, 80);
-    const std::array<const char*, 4> captions{"&Выбрать...", "&Скопировать", "В&ыход", "&О программе..."};
-    std::array<CSkinButton*, 4> buttons{};
-    std::vector<std::unique_ptr<QSignalSpy>> spies;
-    for (std::size_t i = 0; i < captions.size(); ++i) {
-        buttons[i] = new CSkinButton(&window);
-        buttons[i]->setGeometry(static_cast<int>(i) * 110, 10, 105, 28);
-        buttons[i]->ReadProperties(MainWindowButtonBag(QString::fromUtf8(captions[i])));
-        spies.push_back(std::make_unique<QSignalSpy>(buttons[i], &CSkinButton::Click));
-    }
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    CommandButtonRow row;
+    ASSERT_TRUE(row.ShowActive());
 
     struct Press {
         char16_t letter;
@@ -313,18 +301,16 @@ TEST(AccessKeys, AltWithCyrillicLetterInEitherCase) {
     for (const Press& p : presses) {
         SCOPED_TRACE(QString(QChar(p.letter)).toStdString());
         // keyClick takes Latin keys only; this is its path with the letter's own key code and text.
-        QTest::sendKeyEvent(QTest::Click, &window, static_cast<Qt::Key>(p.letter), QString(QChar(p.letter)),
-                            p.modifiers);
-        for (std::size_t i = 0; i < buttons.size(); ++i) {
-            EXPECT_EQ(spies[i]->count(), p.clicks[i]) << i;
-        }
+        QTest::sendKeyEvent(QTest::Click, &row.window, static_cast<Qt::Key>(p.letter),
+                            QString(QChar(p.letter)), p.modifiers);
+        EXPECT_EQ(row.Clicks(), p.clicks);
     }
 
     // Disabled, the button ignores its access key.
-    buttons[2]->Enabled(false);
-    QTest::sendKeyEvent(QTest::Click, &window, static_cast<Qt::Key>(u'Ы'), QStringLiteral("Ы"),
+    row.buttons[2]->Enabled(false);
+    QTest::sendKeyEvent(QTest::Click, &row.window, static_cast<Qt::Key>(u'Ы'), QStringLiteral("Ы"),
                         Qt::AltModifier);
-    EXPECT_EQ(spies[2]->count(), 3);
+    EXPECT_EQ(row.Clicks(), (std::array<int, 4>{2, 2, 3, 1}));
 }
 
 TEST(Disabled, SavedDisabledTakesNoInput) {
