@@ -13,7 +13,7 @@ struct PasteCase {
     const char* text;
     FormatMode mode;
     ByteOrder order;
-    std::optional<ColorRef> colour;
+    ColorRef colour;
 };
 
 TEST(ReadPastedColor, WebNotationsFirstThenTheFormatsOwnForm) {
@@ -49,39 +49,45 @@ TEST(ReadPastedColor, WebNotationsFirstThenTheFormatsOwnForm) {
         {"0080FF", FormatMode::Hex, RRGGBB, 0x00FF8000u},
     };
     for (const PasteCase& c : cases) {
-        EXPECT_EQ(ReadPastedColor(c.text, c.mode, c.order), c.colour)
+        EXPECT_EQ(ReadPastedColor(c.text, c.mode, c.order), std::optional(c.colour))
             << '"' << c.text << "\" in format " << static_cast<int>(c.mode);
     }
 }
 
+struct NoColourCase {
+    const char* text;
+    FormatMode mode;
+    ByteOrder order;
+};
+
 // Text that is neither is no colour, never black; nor is a number past white or one that overflows.
 TEST(ReadPastedColor, TextOfNoFormIsNoColour) {
     const std::string thirtyTwoOnes(32, '1');
-    const PasteCase cases[] = {
-        {"", FormatMode::Dec, ByteOrder::RRGGBB, std::nullopt},
-        {"  \n", FormatMode::Hex, ByteOrder::RRGGBB, std::nullopt},
-        {"hello", FormatMode::Dec, ByteOrder::RRGGBB, std::nullopt},
-        {"hello", FormatMode::Hex, ByteOrder::RRGGBB, std::nullopt},
-        {"12abc", FormatMode::Dec, ByteOrder::RRGGBB, std::nullopt},
-        {"-5", FormatMode::Dec, ByteOrder::RRGGBB, std::nullopt},
-        {"2.5", FormatMode::Dec, ByteOrder::RRGGBB, std::nullopt},
-        {"16777216", FormatMode::Dec, ByteOrder::RRGGBB, std::nullopt},
-        {"99999999999", FormatMode::Dec, ByteOrder::RRGGBB, std::nullopt},
-        {"&H", FormatMode::Hex, ByteOrder::RRGGBB, std::nullopt},
-        {"FFFFFFFF", FormatMode::Hex, ByteOrder::BBGGRR, std::nullopt},
-        {"1000000", FormatMode::Hex, ByteOrder::BBGGRR, std::nullopt},
-        {"8", FormatMode::Oct, ByteOrder::RRGGBB, std::nullopt},
-        {"777777777", FormatMode::Oct, ByteOrder::RRGGBB, std::nullopt},
-        {"12", FormatMode::Bin, ByteOrder::RRGGBB, std::nullopt},
-        {thirtyTwoOnes.c_str(), FormatMode::Bin, ByteOrder::RRGGBB, std::nullopt},
-        {"255,128,0", FormatMode::RGB, ByteOrder::RRGGBB, std::nullopt}, // the call is the form
-        {"RGB()", FormatMode::RGB, ByteOrder::RRGGBB, std::nullopt},
-        {"RGB(a,b,c)", FormatMode::RGB, ByteOrder::RRGGBB, std::nullopt},
-        {"RGB(1,2", FormatMode::RGB, ByteOrder::RRGGBB, std::nullopt},
-        {"transparent", FormatMode::Hex, ByteOrder::RRGGBB, std::nullopt},
-        {"33023", static_cast<FormatMode>(5), ByteOrder::RRGGBB, std::nullopt},
+    const NoColourCase cases[] = {
+        {"", FormatMode::Dec, ByteOrder::RRGGBB},
+        {"  \n", FormatMode::Hex, ByteOrder::RRGGBB},
+        {"hello", FormatMode::Dec, ByteOrder::RRGGBB},
+        {"hello", FormatMode::Hex, ByteOrder::RRGGBB},
+        {"12abc", FormatMode::Dec, ByteOrder::RRGGBB},
+        {"-5", FormatMode::Dec, ByteOrder::RRGGBB},
+        {"2.5", FormatMode::Dec, ByteOrder::RRGGBB},
+        {"16777216", FormatMode::Dec, ByteOrder::RRGGBB},
+        {"99999999999", FormatMode::Dec, ByteOrder::RRGGBB},
+        {"&H", FormatMode::Hex, ByteOrder::RRGGBB},
+        {"FFFFFFFF", FormatMode::Hex, ByteOrder::BBGGRR},
+        {"1000000", FormatMode::Hex, ByteOrder::BBGGRR},
+        {"8", FormatMode::Oct, ByteOrder::RRGGBB},
+        {"777777777", FormatMode::Oct, ByteOrder::RRGGBB},
+        {"12", FormatMode::Bin, ByteOrder::RRGGBB},
+        {thirtyTwoOnes.c_str(), FormatMode::Bin, ByteOrder::RRGGBB},
+        {"255,128,0", FormatMode::RGB, ByteOrder::RRGGBB}, // the call is the form
+        {"RGB()", FormatMode::RGB, ByteOrder::RRGGBB},
+        {"RGB(a,b,c)", FormatMode::RGB, ByteOrder::RRGGBB},
+        {"RGB(1,2", FormatMode::RGB, ByteOrder::RRGGBB},
+        {"transparent", FormatMode::Hex, ByteOrder::RRGGBB},
+        {"33023", static_cast<FormatMode>(5), ByteOrder::RRGGBB},
     };
-    for (const PasteCase& c : cases) {
+    for (const NoColourCase& c : cases) {
         EXPECT_EQ(ReadPastedColor(c.text, c.mode, c.order), std::nullopt)
             << '"' << c.text << "\" in format " << static_cast<int>(c.mode);
     }
