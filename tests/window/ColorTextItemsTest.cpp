@@ -1,6 +1,5 @@
 // Colour texts of other tools in the window: "Копировать как" in the preview's menu and Ctrl+Shift+C,
 // "Вставить цвет" and Ctrl+Shift+V, and colours dropped on the window.
-#include "colour/ColorText.h"
 #include "controls/PictureBox.h"
 #include "tests/support/FormFixture.h"
 #include "window/PreviewMenu.h"
@@ -17,7 +16,6 @@
 #include <QMimeData>
 #include <QToolTip>
 #include <QWindow>
-#include <optional>
 
 namespace ambrel::test {
 namespace {
@@ -68,15 +66,14 @@ protected:
         QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier | Qt::ShiftModifier);
     }
 
-    // Taken as the colour dialog's colour is: everywhere, on the active gradient end, brightness back to 0.
-    void ExpectTaken(ColorRef colour) {
+    // Taken as the colour dialog's colour is: everywhere, on the active gradient end, brightness back to 0,
+    // and the result box shows it as `text`.
+    void ExpectTaken(ColorRef colour, const char* text) {
         EXPECT_EQ(state().CurrentColor, colour);
         EXPECT_EQ(state().Brightness, 0);
         EXPECT_EQ(ui().txtX->text(), QStringLiteral("+0"));
         EXPECT_EQ(state().GradientEnds[state().ActiveEnd], colour);
-        EXPECT_EQ(ui().txtMain->text(),
-                  QString::fromStdString(*FormatColorText(colour, static_cast<FormatMode>(state().FormatMode),
-                                                          static_cast<ByteOrder>(state().ByteOrder))));
+        EXPECT_EQ(ui().txtMain->text(), QString::fromLatin1(text));
     }
 };
 
@@ -115,16 +112,22 @@ struct PasteCase {
     const char* text;
     int format; // optDecHex index
     int byteOrder;
-    std::optional<ColorRef> colour;
+    ColorRef colour;
+    const char* shown; // in the result box
 };
 
 TEST_F(ColorTextItemsTest, CtrlShiftVTakesWebNotationsAndTheFormatsOwnText) {
     const PasteCase cases[] = {
-        {"#9aff00", 0, 0, Rgb(154, 255, 0)},         {"rgb(10 20 30)", 4, 0, Rgb(10, 20, 30)},
-        {"hsl(120 100% 25%)", 2, 0, Rgb(0, 128, 0)}, {"rebeccapurple\n", 3, 0, Rgb(102, 51, 153)},
-        {"33023", 0, 0, Rgb(255, 128, 0)},           {"123456", 1, 0, Rgb(0x12, 0x34, 0x56)},
-        {"0080FF", 1, 1, Rgb(255, 128, 0)},          {"100377", 2, 0, Rgb(255, 128, 0)},
-        {"RGB(255)", 3, 0, Rgb(255, 0, 0)},          {"11111111", 4, 0, Rgb(255, 0, 0)},
+        {"#9aff00", 0, 0, Rgb(154, 255, 0), "65434"},
+        {"rgb(10 20 30)", 4, 0, Rgb(10, 20, 30), "000111100001010000001010"},
+        {"hsl(120 100% 25%)", 2, 0, Rgb(0, 128, 0), "100000"},
+        {"rebeccapurple\n", 3, 0, Rgb(102, 51, 153), "RGB(102,51,153)"},
+        {"33023", 0, 0, Rgb(255, 128, 0), "33023"},
+        {"123456", 1, 0, Rgb(0x12, 0x34, 0x56), "123456"},
+        {"0080FF", 1, 1, Rgb(255, 128, 0), "0080FF"},
+        {"100377", 2, 0, Rgb(255, 128, 0), "100377"},
+        {"RGB(255)", 3, 0, Rgb(255, 0, 0), "RGB(255,0,0)"},
+        {"11111111", 4, 0, Rgb(255, 0, 0), "000000000000000011111111"},
     };
     for (const PasteCase& c : cases) {
         SCOPED_TRACE(c.text);
@@ -134,7 +137,7 @@ TEST_F(ColorTextItemsTest, CtrlShiftVTakesWebNotationsAndTheFormatsOwnText) {
         ui().slClr[0]->setFocus(Qt::TabFocusReason);
         Clipboard().setText(QString::fromUtf8(c.text));
         PressWithCtrlShift(Qt::Key_V);
-        ExpectTaken(*c.colour);
+        ExpectTaken(c.colour, c.shown);
     }
 }
 
@@ -146,18 +149,22 @@ TEST_F(ColorTextItemsTest, PastingWhileTypingInABoxKeepsThePastedColour) {
         box->setFocus(Qt::TabFocusReason);
         Clipboard().setText(QStringLiteral("hsl(120 100% 25%)"));
         PressWithCtrlShift(Qt::Key_V);
-        ExpectTaken(Rgb(0, 128, 0));
+        ExpectTaken(Rgb(0, 128, 0), "32768");
         ASSERT_TRUE(form().SetColor(Rgb(200, 100, 50), true, true));
     }
 }
 
+struct RefusedCase {
+    const char* text;
+    int format; // optDecHex index
+};
+
 TEST_F(ColorTextItemsTest, TextThatNamesNoColourChangesNothingAndSaysWhy) {
-    const PasteCase cases[] = {
-        {"hello", 0, 0, std::nullopt},       {"hello", 1, 0, std::nullopt}, {"12abc", 0, 0, std::nullopt},
-        {"16777216", 0, 0, std::nullopt},    {"8", 2, 0, std::nullopt},     {"255,0,0", 3, 0, std::nullopt},
-        {"transparent", 1, 0, std::nullopt}, {"12", 4, 0, std::nullopt},
+    const RefusedCase cases[] = {
+        {"hello", 0}, {"hello", 1},   {"12abc", 0},       {"16777216", 0},
+        {"8", 2},     {"255,0,0", 3}, {"transparent", 1}, {"12", 4},
     };
-    for (const PasteCase& c : cases) {
+    for (const RefusedCase& c : cases) {
         SCOPED_TRACE(c.text);
         Choose(ui().optDecHex[static_cast<std::size_t>(c.format)]);
         ui().slClr[0]->setFocus(Qt::TabFocusReason);
@@ -193,7 +200,7 @@ TEST_F(ColorTextItemsTest, PasteItemSaysWhenTheClipboardHoldsNoColour) {
     OpenMenu();
     ASSERT_TRUE(paste->isEnabled());
     paste->trigger();
-    ExpectTaken(Rgb(154, 255, 0));
+    ExpectTaken(Rgb(154, 255, 0), "65434");
 }
 
 TEST_F(ColorTextItemsTest, DroppedColoursAndColourTextsAreTaken) {
@@ -211,13 +218,13 @@ TEST_F(ColorTextItemsTest, DroppedColoursAndColourTextsAreTaken) {
     QMimeData colour;
     colour.setColorData(QColor(1, 2, 3));
     EXPECT_TRUE(drag(colour));
-    ExpectTaken(Rgb(1, 2, 3));
+    ExpectTaken(Rgb(1, 2, 3), "197121");
 
     TypeInto(ui().txtX, QStringLiteral("20"));
     QMimeData text;
     text.setText(QStringLiteral("hsl(120 100% 25%)"));
     EXPECT_TRUE(drag(text));
-    ExpectTaken(Rgb(0, 128, 0));
+    ExpectTaken(Rgb(0, 128, 0), "32768");
 
     TypeInto(ui().txtX, QStringLiteral("20"));
     const ShownState before = Shown();
@@ -244,7 +251,7 @@ TEST_F(ColorTextItemsTest, ColourTextsDroppedOnATextBoxAreTakenToo) {
         QDropEvent drop(at, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(window, &drop);
         EXPECT_TRUE(drop.isAccepted());
-        ExpectTaken(Rgb(0, 128, 0));
+        ExpectTaken(Rgb(0, 128, 0), "32768");
         ASSERT_TRUE(form().SetColor(Rgb(200, 100, 50), true, true));
     }
 }
