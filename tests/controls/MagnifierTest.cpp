@@ -192,8 +192,8 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([this] { return desktop_->captures == 1; }));
     }
 
-    // The pointer goes there on the made-up desktop, and the view hears of it; Qt drops a move to where the
-    // last one went, so the event comes from two places.
+    // The pointer goes there on the made-up desktop, and the view hears of it. Qt drops a move to the spot
+    // the last one went to: of two moves to different spots, the first always arrives.
     void MovePointer(QPoint device) {
         desktop_->pointer_ = device;
         QTest::mouseMove(pick_->View(), QPoint(2, 2));
@@ -269,7 +269,7 @@ TEST_F(MagnifierPickTest, EscAndTheRightButtonCancel) {
         EXPECT_EQ(picked.count(), 0);
         EXPECT_EQ(pick_->View(), nullptr);
         EXPECT_EQ(desktop_->releases, 1);
-        // Keys after the end do nothing more.
+        // An ended pick does not start again.
         pick_->Start();
         EXPECT_EQ(pick_->View(), nullptr);
     }
