@@ -42,13 +42,16 @@ e2e_expect_screen "$shot" "$(e2e_at_gradient 0) 0 0 0 first step" "$(e2e_at_grad
 move_to_step 30
 e2e_down
 expect_picked 30 "at the press"
-for x in 60 200 100; do
+for x in 60 200; do
     move_to_step "$x"
     expect_picked "$x" "dragged to step $x"
 done
-# The marker at step 100: its left edge at bar x 96, its light column 4 at bar x 100 on the bar's row 2.
-e2e_expect_pixel "$shot" 139 343 "224 224 224" "marker"
-e2e_expect_pixel "$shot" 139 342 "0 0 0" "marker's top row"
+# The marker at step 100: its left edge at bar x 96, its light column 4 at bar x 100 on the bar's row 2. The
+# bar is repainted after the swatch and the preview, so the marker is waited for with them.
+move_to_step 100
+e2e_expect_screen "$shot" "$E2E_AT_CLRX $(grey 100) ClrX, dragged to step 100" \
+    "$E2E_AT_PREVIEW_LEFT $(grey 100) preview, dragged to step 100" "139 343 224 224 224 marker" \
+    "139 342 0 0 0 marker's top row"
 
 # Past the bar's right end the pointer is put back on its last column, and the pick is the right end.
 e2e_move 380 350
