@@ -1,7 +1,8 @@
 #pragma once
 
+#include "controls/DirectPaint.h"
+
 #include <QLineEdit>
-#include <memory>
 
 namespace ambrel {
 
@@ -17,9 +18,6 @@ public:
     explicit TextBox(const QString& text, QWidget* parent = nullptr);
     ~TextBox() override;
 
-    TextBox(const TextBox&) = delete;
-    TextBox& operator=(const TextBox&) = delete;
-
     // Frames drawn by the style and frames copied from the remembered one, since the box was made.
     struct PanelCounts {
         int drawn = 0;
@@ -28,9 +26,9 @@ public:
     [[nodiscard]] PanelCounts Panels() const;
 
 private:
-    // The box's own style: the application's, with the frame remembered. None when the application's style
-    // may draw a frame that changes over time (an animated focus, say); the box then uses it directly.
-    std::unique_ptr<class RememberedPanelStyle> style_;
+    // The application's style with the frame remembered; none where that style may draw a frame that changes
+    // over time (an animated focus, say), and the box then uses it directly.
+    OwnStyle<class RememberedPanelStyle> style_;
 };
 
 } // namespace ambrel

@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPalette>
-#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <cmath>
@@ -183,12 +182,7 @@ TEST_F(PictureBoxTest, RepaintShowsTheImageWhereItIsRepaintedAndUncovered) {
     red.setColor(QPalette::Window, QColor(255, 0, 0));
     cover.setPalette(red);
     cover.show();
-    const auto shown = [&](int x, int y) {
-        QCoreApplication::processEvents();
-        const QImage screen =
-            host_.screen()->grabWindow(host_.winId(), 0, 0, host_.width(), host_.height()).toImage();
-        return FromQRgb(screen.pixel(x, y));
-    };
+    const auto shown = [&](int x, int y) { return FromQRgb(test::OnScreen(host_).pixel(x, y)); };
     box_->BackColor(0x00FF0000);
     box_->Refresh();
     EXPECT_EQ(shown(8, 8), 0x00FF0000u);

@@ -2,12 +2,12 @@
 // style would have drawn, whatever changed in between.
 #include "controls/TextBox.h"
 
+#include "tests/support/Pixels.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QPalette>
-#include <QPixmap>
-#include <QScreen>
 #include <QTest>
 #include <QWindow>
 #include <functional>
@@ -30,14 +30,7 @@ protected:
     }
     void TearDown() override { QApplication::setCursorFlashTime(1000); }
 
-    // The platform's copy of the window's painted pixels: where the remembered frame is copied to.
-    QImage OnScreen() {
-        QCoreApplication::processEvents();
-        return window_.screen()
-            ->grabWindow(window_.winId(), 0, 0, window_.width(), window_.height())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
-    }
+    QImage OnScreen() { return test::OnScreen(window_); }
 
     // The box as a plain line edit in its place, in the same state, shows it: the style draws that frame.
     QImage AsThePlainLineEdit() {

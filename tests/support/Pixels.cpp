@@ -2,6 +2,11 @@
 
 #include "platform/SystemColors.h"
 
+#include <QCoreApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <QWidget>
+
 namespace ambrel::test {
 
 ::testing::AssertionResult PixelsAre(const Surface& actual, const ExpectedPixels& expected) {
@@ -35,6 +40,14 @@ ColorRef Sys(std::uint32_t index) {
     const auto colour = SystemColor(index);
     EXPECT_TRUE(colour.has_value()) << "system colour " << index;
     return colour.value_or(kInvalidColor);
+}
+
+QImage OnScreen(QWidget& window) {
+    QCoreApplication::processEvents();
+    return window.screen()
+        ->grabWindow(window.winId(), 0, 0, window.width(), window.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace ambrel::test

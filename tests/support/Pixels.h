@@ -3,10 +3,13 @@
 #include "colour/ColorValue.h"
 #include "platform/Surface.h"
 
+#include <QImage>
 #include <QSize>
 #include <cstdint>
 #include <functional>
 #include <gtest/gtest.h>
+
+class QWidget;
 
 namespace ambrel::test {
 
@@ -23,5 +26,9 @@ ColorRef Centre(const Surface& image);
 
 // The live system colour n; fails the test when the desktop does not know it.
 ColorRef Sys(std::uint32_t index);
+
+// What the screen holds for a window, once its pending paints are done: the platform's copy of its painted
+// pixels, frame excluded, in 32-bit RGB.
+QImage OnScreen(QWidget& window);
 
 } // namespace ambrel::test

@@ -4,13 +4,12 @@
 // one of them, and commit them with the change.
 #include "controls/CBox.h"
 #include "tests/support/FormFixture.h"
+#include "tests/support/Pixels.h"
 #include "window/TabStrip.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QPixmap>
-#include <QScreen>
 #include <QTabBar>
 #include <QWindow>
 #include <cstdlib>
@@ -25,15 +24,6 @@ QString ReferencePath(const char* name) {
 
 bool Updating() {
     return std::getenv("AMBREL_UPDATE_SCREENSHOTS") != nullptr;
-}
-
-// What the screen holds for the window: the platform's copy of its painted pixels, frame excluded.
-QImage OnScreen(Form1& form) {
-    QCoreApplication::processEvents();
-    return form.screen()
-        ->grabWindow(form.winId(), 0, 0, form.width(), form.height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
 }
 
 ::testing::AssertionResult MatchesReference(const QImage& actual, const char* name) {
