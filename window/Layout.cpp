@@ -3,6 +3,7 @@
 #include "controls/CSkinButton.h"
 #include "controls/LongTextLineEdit.h"
 #include "controls/PictureBox.h"
+#include "controls/Slider.h"
 #include "controls/TextBox.h"
 #include "platform/Fonts.h"
 #include "platform/PropertyBag.h"
@@ -128,7 +129,7 @@ PictureBox* MakePage(QWidget* parent) {
 }
 
 QSlider* MakeSlider(QWidget* parent, int minimum, int maximum, int tickEvery) {
-    auto* slider = InFrame(new QSlider(Qt::Horizontal, parent));
+    auto* slider = InFrame(new Slider(Qt::Horizontal, parent));
     slider->setRange(minimum, maximum);
     slider->setSingleStep(1);
     slider->setPageStep(5);
