@@ -1,6 +1,6 @@
 // What screen readers hear of the window's controls: names for every control that shows or takes the
 // colour, kept in step with what they show, and a Tab chain that leaves out the covered page.
-#include "colour/ColorText.h"
+#include "colour/ColorValue.h"
 #include "controls/CBox.h"
 #include "controls/PictureBox.h"
 #include "platform/SystemColors.h"
@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QSlider>
 #include <array>
+#include <string_view>
 
 namespace ambrel {
 
@@ -18,6 +19,7 @@ namespace {
 const std::array<QString, 3> kChannelNames = {QStringLiteral("Красный"), QStringLiteral("Зелёный"),
                                               QStringLiteral("Синий")};
 const QString kBrightnessName = QStringLiteral("Яркость");
+const QString kColourName = QStringLiteral("Цвет");
 // Where a control of a covered page keeps the focus policy it had.
 constexpr char kUncoveredPolicy[] = "ambrelUncoveredFocusPolicy";
 
@@ -51,10 +53,23 @@ void SetTabReachable(QWidget& page, bool reachable) {
     }
 }
 
+// "#RRGGBB", as the Hex format writes the colour, built at once: the names are rebuilt on every refresh.
 QString HashText(ColorRef colour) {
     const auto plain = TranslateDesktopColor(colour).value_or(colour);
-    return QLatin1Char('#') +
-           QString::fromStdString(FormatColorText(plain, FormatMode::Hex, ByteOrder::RRGGBB).value_or(""));
+    std::array<std::uint8_t, 3> channels{};
+    SplitColor(plain, channels[0], channels[1], channels[2]);
+    constexpr std::string_view kDigits = "0123456789ABCDEF";
+    std::array<char, 7> text{'#'};
+    for (std::size_t i = 0; i < channels.size(); ++i) {
+        text[1 + 2 * i] = kDigits[channels[i] >> 4];
+        text[2 + 2 * i] = kDigits[channels[i] & 0x0F];
+    }
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// "name: value", joined without parsing a pattern.
+QString Labelled(const QString& name, const QString& value) {
+    return name + QStringLiteral(": ") + value;
 }
 
 } // namespace
@@ -75,19 +90,20 @@ void Form1::NameControls() {
 void Form1::NameColourDisplays() {
     const FormState& s = state_;
     for (std::size_t i = 0; i < kChannelNames.size(); ++i) {
-        Name(*ui_.Clr[i], QStringLiteral("%1: %2").arg(kChannelNames[i]).arg(s.Channels[i]));
+        Name(*ui_.Clr[i], Labelled(kChannelNames[i], QString::number(s.Channels[i])));
     }
-    Name(*ui_.ClrX, QStringLiteral("Цвет: %1").arg(HashText(s.CurrentColor)));
-    Name(*ui_.picColor, QStringLiteral("Цвет: %1, ближайший отображаемый: %2")
-                            .arg(HashText(s.CurrentColor), HashText(NearestDisplayColor(s.CurrentColor))));
+    const QString colour = HashText(s.CurrentColor);
+    Name(*ui_.ClrX, Labelled(kColourName, colour));
+    Name(*ui_.picColor, Labelled(kColourName, colour) + QStringLiteral(", ближайший отображаемый: ") +
+                            HashText(NearestDisplayColor(s.CurrentColor)));
     Name(*ui_.txtMain, ui_.lblRGB->text());
 }
 
 void Form1::NameGradientEnds() {
-    const std::array<QString, 2> ends = {QStringLiteral("Левый конец градиента: %1"),
-                                         QStringLiteral("Правый конец градиента: %1")};
+    const std::array<QString, 2> ends = {QStringLiteral("Левый конец градиента"),
+                                         QStringLiteral("Правый конец градиента")};
     for (std::size_t i = 0; i < ends.size(); ++i) {
-        Name(*ui_.picGradClr[i], ends[i].arg(HashText(state_.GradientEnds[i])));
+        Name(*ui_.picGradClr[i], Labelled(ends[i], HashText(state_.GradientEnds[i])));
         Describe(*ui_.picGradClr[i], i == state_.ActiveEnd ? QStringLiteral("выбран") : QString());
     }
 }
