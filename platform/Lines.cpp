@@ -46,8 +46,11 @@ bool StraightLine(Surface& target, std::int64_t startX, std::int64_t startY, std
         std::fill(row + from, row + to, pixel);
         return true;
     }
-    for (std::int64_t line = from; line < to; ++line) {
-        reinterpret_cast<QRgb*>(bits + line * stride)[fixed] = pixel;
+    // Each gradient column is such a line: one step of a row's length from pixel to pixel.
+    const qsizetype step = stride / static_cast<qsizetype>(sizeof(QRgb));
+    QRgb* at = reinterpret_cast<QRgb*>(bits + from * stride) + fixed;
+    for (std::int64_t left = to - from; left > 0; --left, at += step) {
+        *at = pixel;
     }
     return true;
 }
