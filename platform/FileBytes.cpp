@@ -89,7 +89,11 @@ FilePath FollowLinks(const FilePath& path) {
             return path;
         }
         std::string next(target.data(), static_cast<std::size_t>(length));
-        current = next.starts_with('/') ? FilePath(std::move(next)) : current.Folder().Child(next);
+        if (next.starts_with('/')) {
+            current = FilePath(std::move(next));
+        } else {
+            current = current.Folder().Child(next);
+        }
     }
     return path;
 }

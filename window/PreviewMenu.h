@@ -16,6 +16,9 @@ class PreviewMenu {
 public:
     // owner: the window whose shortcuts the items take; it also owns the menu.
     explicit PreviewMenu(QWidget& owner);
+    // The menu is the owner's; one handle fills it, so the handle is not copied.
+    PreviewMenu(const PreviewMenu&) = delete;
+    PreviewMenu& operator=(const PreviewMenu&) = delete;
 
     QAction* AddItem(const QString& caption, std::function<void()> run, const QKeySequence& shortcut = {});
     // A submenu at the end of the menu; add items to it with QMenu's own calls.
