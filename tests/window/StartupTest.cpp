@@ -32,6 +32,8 @@
 namespace ambrel::test {
 namespace {
 
+using namespace std::string_literals;
+
 std::string Lines(std::initializer_list<const char*> lines) {
     std::string file;
     for (const char* line : lines) {
@@ -355,7 +357,7 @@ TEST_F(WindowStartupTest, JunkFileStartsAUsableWindowAndExitLeavesEveryKeyReadab
     for (int i = 0; i < 64 * 1024; ++i) {
         junk += static_cast<char>(random() & 0xFF);
     }
-    junk += std::string("\n[Color]\nColor1=4\0\xFF", 20) + "\n[View]\nFormat=\x01\n";
+    junk += "\n[Color]\nColor1=4\0\xFF"s + "\n[View]\nFormat=\x01\n";
     Prepare(junk);
     Form1& f = Start();
     EXPECT_EQ(state().BaseChannels[1], 4);
