@@ -93,7 +93,7 @@ BENCHMARK(ShownColorOnTheScreen);
 
 // Ten megabytes in the result box: the paste itself (read in Bin, the box painted) and then one key released
 // in the box, which reads the whole text again.
-constexpr qsizetype kLongText = 10 * 1024 * 1024;
+constexpr qsizetype kLongText = qsizetype{10} * 1024 * 1024;
 
 QLineEdit& LongTextBox() {
     ambrel::Form1& form = Window();

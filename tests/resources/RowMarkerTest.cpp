@@ -29,15 +29,22 @@ constexpr Marker kMarkers[] = {
     {":/images/row-brightness.gif", qRgb(255, 255, 255)},
 };
 
+// Where the pixel at (x, y) of the picture stands in its row-by-row indices.
+std::size_t indexOf(int x, int y) {
+    return static_cast<std::size_t>(y) * kSide + static_cast<std::size_t>(x);
+}
+
 GifFile load(const char* path) {
     return readGif(resourceBytes(QString::fromLatin1(path)));
 }
 
 // Outside the picture counts as see-through, so a wrong file fails a check instead of reading past the end.
 int at(const GifFile& gif, int x, int y) {
-    const auto i = static_cast<std::size_t>(y * kSide + x);
-    return x < 0 || y < 0 || x >= kSide || y >= kSide || i >= gif.indices.size() ? kSeeThrough
-                                                                                 : gif.indices[i];
+    if (x < 0 || y < 0 || x >= kSide || y >= kSide) {
+        return kSeeThrough;
+    }
+    const std::size_t i = indexOf(x, y);
+    return i < gif.indices.size() ? gif.indices[i] : kSeeThrough;
 }
 
 TEST(RowMarker, FileStructure) {
@@ -138,9 +145,7 @@ TEST(RowMarker, BrightnessMarkerIsTheSameDiscWithEightRays) {
         {3, 3}, {12, 2}, {11, 3}, {3, 11}, {2, 12}, {11, 11}, {12, 12},
     };
     std::vector<int> withoutRays = sun.indices;
-    const auto clear = [&](int x, int y) {
-        withoutRays[static_cast<std::size_t>(y * kSide + x)] = kSeeThrough;
-    };
+    const auto clear = [&](int x, int y) { withoutRays[indexOf(x, y)] = kSeeThrough; };
     for (const auto& [x, y] : rays) {
         SCOPED_TRACE(testing::Message() << "ray x " << x << " y " << y);
         EXPECT_EQ(at(sun, x, y), kBlack);

@@ -91,7 +91,7 @@ TEST_F(IniFileTest, MissingFileOrFolderGivesTheDefault) {
 
 TEST_F(IniFileTest, HugeDamagedFileIsReadWithoutTrouble) {
     // One line of 40 MB without a break, then 60 MB of short junk lines, then the key.
-    std::string bytes(40'000'000, 'x');
+    std::string bytes(40'000'000, 'x'); // NOLINT(bugprone-string-constructor): the size is the point
     bytes += "=1\n";
     std::string junkLine = "\x01\x02 junk = [line\n";
     while (bytes.size() < 100'000'000) {
@@ -106,6 +106,7 @@ TEST_F(IniFileTest, HugeDamagedFileIsReadWithoutTrouble) {
     EXPECT_EQ(ReadProfileString("Color", "Color1", "0", 4, Path()), "5");
     EXPECT_EQ(ReadBytes(Path()), bytes + "Color1=5\n");
 
+    // NOLINTNEXTLINE(bugprone-string-constructor): 100 MB of zero bytes on purpose
     ASSERT_TRUE(WriteBytes(Path(), std::string(100'000'000, '\0')));
     EXPECT_EQ(ReadProfileString("Color", "Color0", "0", 4, Path()), "0");
 }
@@ -229,7 +230,7 @@ TEST_F(IniFileTest, FullDiskLeavesTheOldFileWhole) {
     const FullDiskCase cases[] = {
         {"small file, nothing fits", "[Color]\nColor0=1\n", 0},
         {"small file, half fits", "[Color]\nColor0=1\nColor1=2\n[View]\nTab=1\n", 12},
-        {"large file", "[Color]\nColor0=1\n" + std::string(64 * 1024, ';') + "\n", 4096},
+        {"large file", "[Color]\nColor0=1\n" + std::string(std::size_t{64} * 1024, ';') + "\n", 4096},
     };
     for (const FullDiskCase& c : cases) {
         SCOPED_TRACE(c.name);

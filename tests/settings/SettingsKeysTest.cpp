@@ -54,6 +54,7 @@ TEST(SettingsKeysTableTest, TwelveKeysInTwoSections) {
     EXPECT_EQ(std::set(kStartupReadOrder.begin(), kStartupReadOrder.end()).size(), kSettingCount);
 }
 
+// NOLINTNEXTLINE(clang-analyzer-optin.performance.Padding): fields in the order each row reads
 struct PolicyCase {
     SettingKey key;
     const char* stored; // nullptr: the key is missing
@@ -268,7 +269,7 @@ TEST_F(SettingsKeysTest, InstancesExitingTogetherEachLeaveAWholeFile) {
     std::set<std::string> wholeFiles;
     for (int instance = 0; instance < kInstances; ++instance) {
         for (std::size_t i = 0; i < kSettingCount; ++i) {
-            values[std::size_t(instance)][i] = 10 * (instance + 1) + std::int64_t(i);
+            values[std::size_t(instance)][i] = std::int64_t{10} * (instance + 1) + std::int64_t(i);
         }
         ASSERT_TRUE(WriteBytes(Path(), before));
         ASSERT_TRUE(WriteSettings(values[std::size_t(instance)], Path()));

@@ -59,6 +59,7 @@ class OwnSkin : public ::testing::TestWithParam<SkinCase> {};
 TEST_P(OwnSkin, ValuesFollowTheRowRules) {
     const SkinCase& c = GetParam();
     const QImage skin = MakeSkin(c.shape);
+    // NOLINTNEXTLINE(performance-no-automatic-move): every call hands out the same shared image
     const auto button = MakeButton(PlainBag(), {60, 30}, [skin](std::int16_t) { return skin; });
     EXPECT_EQ(button->CellSize(), c.cellSize);
     EXPECT_EQ(button->PressedOffsetX(), c.offsetX);
@@ -114,6 +115,7 @@ INSTANTIATE_TEST_SUITE_P(Skins, OwnSkin,
 
 TEST(SkinReading, CellSizePixelCountsAllThreeChannels) {
     const QImage skin = MakeSkin({.cell = 6, .cellSizePixel = 0x00010101});
+    // NOLINTNEXTLINE(performance-no-automatic-move): every call hands out the same shared image
     const auto button = MakeButton(PlainBag(), {60, 30}, [skin](std::int16_t) { return skin; });
     EXPECT_EQ(button->CellSize(), 65793);
     EXPECT_EQ(button->Image().Width(), 60);

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QTabBar>
 #include <algorithm>
+#include <array>
 #include <map>
 #include <optional>
 #include <set>
@@ -33,6 +34,15 @@ protected:
 
 QRect InWindow(const QWidget* widget, const QWidget* window) {
     return {widget->mapTo(window, QPoint(0, 0)), widget->size()};
+}
+
+// The controls of an array by their names, one name for each: a missing or extra name does not compile.
+template <class Control, std::size_t N>
+void AddArray(std::map<std::string_view, const QWidget*>& widgets, const std::array<Control*, N>& controls,
+              const char* const (&names)[N]) {
+    for (std::size_t i = 0; i < N; ++i) {
+        widgets[names[i]] = controls[i];
+    }
 }
 
 // The controls by the names the design gives them.
@@ -60,29 +70,15 @@ std::map<std::string_view, const QWidget*> ByName(const Form1::Controls& u) {
         {"cbAbout", u.cbAbout},
         {"CLine2(0)", u.CLine2[0]},
     };
-    static const char* const kIndexed[][6] = {
-        {"picTb(0)", "picTb(1)"},
-        {"picGradClr(0)", "picGradClr(1)"},
-        {"Image1(0)", "Image1(1)", "Image1(2)", "Image1(3)"},
-        {"slClr(0)", "slClr(1)", "slClr(2)"},
-        {"txtClr(0)", "txtClr(1)", "txtClr(2)"},
-        {"Clr(0)", "Clr(1)", "Clr(2)"},
-        {"optDecHex(0)", "optDecHex(1)", "optDecHex(2)", "optDecHex(3)", "optDecHex(4)"},
-        {"optHex(0)", "optHex(1)"},
-    };
-    const auto add = [&](const auto& array, const char* const* names) {
-        for (std::size_t i = 0; i < array.size(); ++i) {
-            widgets[names[i]] = array[i];
-        }
-    };
-    add(u.picTb, kIndexed[0]);
-    add(u.picGradClr, kIndexed[1]);
-    add(u.Image1, kIndexed[2]);
-    add(u.slClr, kIndexed[3]);
-    add(u.txtClr, kIndexed[4]);
-    add(u.Clr, kIndexed[5]);
-    add(u.optDecHex, kIndexed[6]);
-    add(u.optHex, kIndexed[7]);
+    AddArray(widgets, u.picTb, {"picTb(0)", "picTb(1)"});
+    AddArray(widgets, u.picGradClr, {"picGradClr(0)", "picGradClr(1)"});
+    AddArray(widgets, u.Image1, {"Image1(0)", "Image1(1)", "Image1(2)", "Image1(3)"});
+    AddArray(widgets, u.slClr, {"slClr(0)", "slClr(1)", "slClr(2)"});
+    AddArray(widgets, u.txtClr, {"txtClr(0)", "txtClr(1)", "txtClr(2)"});
+    AddArray(widgets, u.Clr, {"Clr(0)", "Clr(1)", "Clr(2)"});
+    AddArray(widgets, u.optDecHex,
+             {"optDecHex(0)", "optDecHex(1)", "optDecHex(2)", "optDecHex(3)", "optDecHex(4)"});
+    AddArray(widgets, u.optHex, {"optHex(0)", "optHex(1)"});
     return widgets;
 }
 
