@@ -18,13 +18,28 @@ ctest --test-dir build/sanitize --no-tests=error --output-on-failure -R '^drawin
 if command -v clang++ >/dev/null; then
     cmake -S . -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DAMBREL_FUZZ_ONLY=ON -DAMBREL_WERROR=ON >/dev/null
     cmake --build build/fuzz
+    # Side by side: each runs on one core for its whole time, so on a small machine one after the other would
+    # leave the others idle. The output of each is kept, and shown when it fails.
+    fuzzers=()
     for target_seeds_corpus in colour_text_fuzz:seeds:corpus web_colour_fuzz:web-seeds:web-corpus; do
         IFS=: read -r target seeds corpus <<<"$target_seeds_corpus"
         if [ -x "build/fuzz/fuzz/$target" ]; then
             mkdir -p "build/fuzz/$corpus"
             "build/fuzz/fuzz/$target" -max_total_time=20 -timeout=5 -rss_limit_mb=2048 \
-                "build/fuzz/$corpus" "fuzz/$seeds"
+                "build/fuzz/$corpus" "fuzz/$seeds" >"build/fuzz/$target.log" 2>&1 &
+            fuzzers+=("$!:$target")
         fi
     done
+    failed=0
+    for pid_target in "${fuzzers[@]}"; do
+        log="build/fuzz/${pid_target#*:}.log"
+        if wait "${pid_target%%:*}"; then
+            echo "${pid_target#*:}: $(tail -n 1 "$log")"
+        else
+            cat "$log" >&2
+            failed=1
+        fi
+    done
+    [ "$failed" = 0 ] || exit 1
 fi
 echo "All tests passed."
