@@ -9,6 +9,17 @@ id=$2
 source=$3
 here=$(dirname "$0")
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# How long a step waits for what it expects, in seconds, as in the end-to-end scenarios: generous, for a
+# loaded machine; a step that holds returns at once.
+timeout=${E2E_TIMEOUT:-30}
+# Runs the command until it succeeds or the time is up (then fails).
+wait_for() {
+    local deadline=$((SECONDS + timeout))
+    until "$@"; do
+        [ $SECONDS -lt $deadline ] || return 1
+        sleep 0.05
+    done
+}
 for tool in dpkg-deb lintian Xvfb xdotool; do
     command -v "$tool" >/dev/null || { echo "$tool is missing"; exit 77; }
 done
@@ -103,8 +114,7 @@ wm_class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
 [ -n "$wm_class" ] || fail "desktop entry without StartupWMClass"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
 XVFB_PID=$!
-for _ in $(seq 1 200); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || fail "no X server could be started"
+wait_for test -s "$work/display" || fail "no X server could be started"
 DISPLAY=":$(head -n 1 "$work/display")"
 export DISPLAY
 config=$home/.config
@@ -114,13 +124,13 @@ as_user env PATH="$root/usr/bin:$PATH" XDG_CONFIG_HOME="$config" XDG_RUNTIME_DIR
     >"$work/app.log" 2>&1 &
 APP_PID=$!
 wid=""
-for _ in $(seq 1 400); do
+window_shown() {
     wid=$(xdotool search --onlyvisible --class "^$wm_class\$" 2>/dev/null | head -n 1)
-    [ -n "$wid" ] && break
+    [ -n "$wid" ] && return 0
     kill -0 "$APP_PID" 2>/dev/null || { cat "$work/app.log" >&2; fail "the program ended before showing a window"; }
-    sleep 0.05
-done
-[ -n "$wid" ] || fail "no window of class $wm_class within 20 s"
+    return 1
+}
+wait_for window_shown || fail "no window of class $wm_class within $timeout s"
 
 # Exit, as a person ends it: the settings go to the configuration folder, not beside the program. The button's
 # place is the one the end-to-end scenarios click.
@@ -128,8 +138,8 @@ exit_at=$(sed -nE 's/.*E2E_AT_EXIT="([0-9]+ [0-9]+)".*/\1/p' "$source/tests/e2e/
 [ -n "$exit_at" ] || fail "tests/e2e/xsession.sh gives no place for the Exit button"
 # shellcheck disable=SC2086
 xdotool mousemove --window "$wid" $exit_at click 1
-for _ in $(seq 1 200); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.05; done
-kill -0 "$APP_PID" 2>/dev/null && fail "the program did not end on Exit"
+ended() { ! kill -0 "$APP_PID" 2>/dev/null; }
+wait_for ended || fail "the program did not end on Exit"
 wait "$APP_PID" || fail "the program exited with $?: $(cat "$work/app.log")"
 APP_PID=""
 [ -s "$config/Ambrel/Ostrel.ini" ] || fail "no settings in $config/Ambrel/Ostrel.ini"
