@@ -5,7 +5,9 @@
 
 #include <QColor>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QThread>
+#include <chrono>
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
@@ -25,13 +27,15 @@ int main(int argc, char* argv[]) {
         what == QLatin1String("cancel")
             ? FakeScreenshotPortal::Cancel()
             : FakeScreenshotPortal::Colour(colour.redF(), colour.greenF(), colour.blueF()));
-    // The portal of a scenario's step before may still hold the name for a moment after it was ended.
-    bool serving = false;
-    for (int attempt = 0; attempt < 100 && !serving; ++attempt) {
+    // The portal of a scenario's step before may still hold the name for a moment after it was ended, longer
+    // on a loaded machine: tried again for as long as a scenario's step waits (E2E_TIMEOUT, 30 s unless set).
+    const int seconds =
+        qEnvironmentVariableIsSet("E2E_TIMEOUT") ? qEnvironmentVariableIntValue("E2E_TIMEOUT") : 30;
+    const QDeadlineTimer deadline{std::chrono::seconds(seconds)};
+    bool serving = portal.Serve(QDBusConnection::sessionBus());
+    while (!serving && !deadline.hasExpired()) {
+        QThread::msleep(50);
         serving = portal.Serve(QDBusConnection::sessionBus());
-        if (!serving) {
-            QThread::msleep(50);
-        }
     }
     if (!serving) {
         std::fputs("fake_portal: cannot serve on the session bus\n", stderr);

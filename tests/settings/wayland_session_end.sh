@@ -21,7 +21,7 @@ fail() {
     exit 1
 }
 wait_for() {
-    local deadline=$((SECONDS + 20))
+    local deadline=$((SECONDS + ${E2E_TIMEOUT:-30}))
     until "$@"; do
         [ $SECONDS -lt $deadline ] || return 1
         sleep 0.05
