@@ -49,7 +49,17 @@ bool SamePixels(const QImage& image, const QRect& area, const QImage& kept) {
     return true;
 }
 
-void PutPixels(QPainter& painter, const QPoint& at, const QImage& pixels) {
+void PutPixels(QPainter& painter, const DirectArea& direct, const QPoint& at, const QImage& pixels) {
+    QImage& target = *direct.target;
+    if (target.isDetached() && pixels.format() == target.format() && pixels.size() == direct.area.size()) {
+        const qsizetype stride = target.bytesPerLine();
+        uchar* const first = target.bits() + direct.area.top() * stride + std::size_t{4} * direct.area.left();
+        const auto bytes = static_cast<std::size_t>(direct.area.width()) * 4;
+        for (int y = 0; y < direct.area.height(); ++y) {
+            std::memcpy(first + y * stride, pixels.constScanLine(y), bytes);
+        }
+        return;
+    }
     painter.save();
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(at, pixels);

@@ -25,8 +25,10 @@ struct DirectArea {
 // Whether the area of the image holds the pixels kept.
 [[nodiscard]] bool SamePixels(const QImage& image, const QRect& area, const QImage& kept);
 
-// Puts pixels kept from a DirectArea back, at `at` in the painter's coordinates.
-void PutPixels(QPainter& painter, const QPoint& at, const QImage& pixels);
+// Puts pixels kept from the area back into it, as a painter drawing them at `at` (its coordinates, the area's
+// top left) would: they were copied from the same image, so the rows are copied straight where the image is
+// not shared (a painter working on it has it to itself), through the painter otherwise.
+void PutPixels(QPainter& painter, const DirectArea& direct, const QPoint& at, const QImage& pixels);
 
 // Whether the application's style draws each control from its option and the pixels under it alone (no
 // animation, no style sheet), so that what it drew once may be copied.

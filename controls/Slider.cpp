@@ -103,7 +103,7 @@ private:
             return false;
         }
         if (known && marksApart_) {
-            PutPixels(painter, slider.rect.topLeft(), marked_);
+            PutPixels(painter, *direct, slider.rect.topLeft(), marked_);
             QStyleOptionSlider withoutMarks = slider;
             withoutMarks.subControls = rest;
             QProxyStyle::drawComplexControl(CC_Slider, &withoutMarks, &painter, widget);

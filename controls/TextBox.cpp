@@ -52,7 +52,7 @@ private:
             key.shape = frame->frameShape;
         }
         if (key == key_ && SamePixels(target, area, under_)) {
-            PutPixels(painter, option.rect.topLeft(), drawn_);
+            PutPixels(painter, *direct, option.rect.topLeft(), drawn_);
             ++counts_.copied;
             return true;
         }
