@@ -25,26 +25,43 @@ void PrintFailure(const QString& message) {
 } // namespace
 
 int PickFromCommandLine() {
+    const std::unique_ptr<ColorPickSession> pick = MakeScreenColorPick();
+    return PickFromCommandLine(*pick, kCommandLinePickLimit);
+}
+
+int PickFromCommandLine(ColorPickSession& pick, std::chrono::seconds limit) {
     // The magnifier is the only window, and its closing must not end the run before the outcome is out.
     QGuiApplication::setQuitOnLastWindowClosed(false);
-    const std::unique_ptr<ColorPickSession> pick = MakeScreenColorPick();
-    QObject::connect(pick.get(), &ColorPickSession::Picked, [](ColorRef colour) {
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    deadline.setInterval(limit);
+    const auto end = [&deadline](int status) {
+        deadline.stop();
+        QCoreApplication::exit(status);
+    };
+    QObject::connect(&pick, &ColorPickSession::Picked, &deadline, [end](ColorRef colour) {
         PrintLine(stdout, WriteWebColor(colour, WebNotation::Hex));
-        QCoreApplication::exit(0);
+        end(0);
     });
-    QObject::connect(pick.get(), &ColorPickSession::Cancelled, [] {
+    QObject::connect(&pick, &ColorPickSession::Cancelled, &deadline, [end] {
         PrintFailure(QStringLiteral("цвет не взят: выбор отменён."));
-        QCoreApplication::exit(1);
+        end(1);
     });
-    QObject::connect(pick.get(), &ColorPickSession::Failed, [](const QString& message) {
+    QObject::connect(&pick, &ColorPickSession::Failed, &deadline, [end](const QString& message) {
         PrintFailure(message);
+        end(1);
+    });
+    // A picker that never answers (a desktop portal that has stopped, say) must not keep a script waiting.
+    QObject::connect(&deadline, &QTimer::timeout, &pick, [&pick, limit] {
+        pick.Abandon();
+        PrintFailure(QStringLiteral("цвет не взят: за %1 с выбор не сделан.").arg(limit.count()));
         QCoreApplication::exit(1);
     });
     // Started from the event loop: an outcome that comes at once still finds the loop running to end.
-    QTimer start;
-    start.setSingleShot(true);
-    QObject::connect(&start, &QTimer::timeout, pick.get(), [&pick] { pick->Start(); });
-    start.start(0);
+    QTimer::singleShot(0, &pick, [&pick, &deadline] {
+        deadline.start();
+        pick.Start();
+    });
     return QCoreApplication::exec();
 }
 

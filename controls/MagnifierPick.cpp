@@ -62,6 +62,10 @@ MagnifierPick::MagnifierPick(std::unique_ptr<ScreenSource> source, QObject* pare
 }
 
 MagnifierPick::~MagnifierPick() {
+    Abandon();
+}
+
+void MagnifierPick::Abandon() {
     if (!finished_) {
         Finish();
     }

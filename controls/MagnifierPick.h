@@ -29,6 +29,7 @@ public:
     MagnifierPick& operator=(const MagnifierPick&) = delete;
 
     void Start() override;
+    void Abandon() override;
 
     // The view that follows the pointer; null once the pick has ended.
     [[nodiscard]] Magnifier* View() const { return view_.data(); }

@@ -95,11 +95,11 @@ PortalColorPick::PortalColorPick(QDBusConnection bus, QString parentWindow, QObj
     : ColorPickSession(parent), bus_(std::move(bus)), parentWindow_(std::move(parentWindow)) {}
 
 PortalColorPick::~PortalColorPick() {
-    StopListening();
+    Abandon();
 }
 
 void PortalColorPick::Start() {
-    if (started_) {
+    if (started_ || ended_) {
         return;
     }
     started_ = true;
@@ -116,6 +116,22 @@ void PortalColorPick::Start() {
     call << parentWindow_ << QVariantMap{{QStringLiteral("handle_token"), token}};
     auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call, kCallTimeoutMs), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, &PortalColorPick::OnCallFinished);
+}
+
+void PortalColorPick::Abandon() {
+    if (ended_) {
+        return;
+    }
+    const QString requestPath = requestPath_;
+    End();
+    if (requestPath.isEmpty()) {
+        return;
+    }
+    QDBusMessage close = QDBusMessage::createMethodCall(kPortalService, requestPath, kRequestInterface,
+                                                        QStringLiteral("Close"));
+    // A portal that has gone is not started again only to be told this.
+    close.setAutoStartService(false);
+    bus_.send(close);
 }
 
 void PortalColorPick::Listen(const QString& requestPath) {

@@ -26,7 +26,7 @@ std::optional<ColorRef> PortalResultColor(const QVariantMap& results);
 
 // A pick through the desktop portal (org.freedesktop.portal.Screenshot.PickColor), which shows the desktop's
 // own picker: the call names a request by a token of ours, and the request's Response signal carries the
-// outcome.
+// outcome. A portal that never answers leaves the pick pending until it is abandoned.
 class PortalColorPick final : public ColorPickSession {
     Q_OBJECT
 
@@ -39,6 +39,9 @@ public:
     PortalColorPick& operator=(const PortalColorPick&) = delete;
 
     void Start() override;
+    // Also closes the portal's request (org.freedesktop.portal.Request.Close), so that the desktop's picker
+    // goes away.
+    void Abandon() override;
 
 private:
     // A slot by name: the bus's signal is connected by its D-Bus signature.

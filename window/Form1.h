@@ -140,8 +140,8 @@ public:
     using ScreenPickFactory = std::function<std::unique_ptr<ColorPickSession>()>;
     // Replaces the desktop's way of picking; an empty function puts it back.
     void SetScreenPicker(ScreenPickFactory factory);
-    // Starts a pick; the colour taken is loaded like the colour dialog's. Nothing while a pick runs. Where
-    // picking cannot be done, a message says why.
+    // Starts a pick; the colour taken is loaded like the colour dialog's. A pick still running is abandoned
+    // first. Where picking cannot be done, a message says why.
     void PickScreenColor();
     [[nodiscard]] bool IsPicking() const { return !screenPick_.isNull(); }
 

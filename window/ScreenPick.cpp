@@ -11,8 +11,15 @@ void Form1::SetScreenPicker(ScreenPickFactory factory) {
 }
 
 void Form1::PickScreenColor() {
+    // A pick still pending (a desktop picker that never answered, say) gives way to the new one: asking again
+    // is how the user gets out of it, and whatever it answers later is not heard.
     if (screenPick_) {
-        return;
+        ColorPickSession* pending = screenPick_;
+        screenPick_.clear();
+        pending->disconnect(this);
+        // At once, not when the old session goes: its grabs must not outlast the new one's start.
+        pending->Abandon();
+        pending->deleteLater();
     }
     std::unique_ptr<ColorPickSession> session = screenPicker_ ? screenPicker_() : MakeScreenColorPick(this);
     if (!session) {

@@ -2,9 +2,9 @@
 // cancel, answers without a usable colour, and no portal at all.
 #include "platform/PortalColorPick.h"
 #include "tests/portal/FakePortal.h"
+#include "tests/portal/PrivateBus.h"
 
 #include <QDBusArgument>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 #include <cmath>
@@ -13,41 +13,6 @@
 
 namespace ambrel::test {
 namespace {
-
-// A dbus-daemon of this test's own, gone with the object.
-class PrivateBus {
-public:
-    PrivateBus() {
-        daemon_.start(QStringLiteral("dbus-daemon"),
-                      {QStringLiteral("--config-file=" AMBREL_PRIVATE_BUS_CONFIG), QStringLiteral("--nofork"),
-                       QStringLiteral("--print-address=1")});
-        if (daemon_.waitForStarted(5000) && daemon_.waitForReadyRead(5000)) {
-            address_ = QString::fromLocal8Bit(daemon_.readLine()).trimmed();
-        }
-    }
-    ~PrivateBus() {
-        for (const QString& name : names_) {
-            QDBusConnection::disconnectFromBus(name);
-        }
-        daemon_.kill();
-        daemon_.waitForFinished(5000);
-    }
-    PrivateBus(const PrivateBus&) = delete;
-    PrivateBus& operator=(const PrivateBus&) = delete;
-
-    [[nodiscard]] bool Running() const { return !address_.isEmpty(); }
-    // A connection of its own, as another program on the bus would have.
-    QDBusConnection Connect() {
-        const QString name = QStringLiteral("private-bus-%1").arg(names_.size());
-        names_.append(name);
-        return QDBusConnection::connectToBus(address_, name);
-    }
-
-private:
-    QProcess daemon_;
-    QString address_;
-    QStringList names_;
-};
 
 struct Outcome {
     std::optional<ColorRef> picked;

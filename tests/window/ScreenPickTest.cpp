@@ -16,14 +16,16 @@ namespace {
 // A pick that does what the test tells it to, once started.
 class ScriptedPick final : public ColorPickSession {
 public:
-    explicit ScriptedPick(int& starts) : starts_(starts) {}
+    ScriptedPick(int& starts, int& abandons) : starts_(starts), abandons_(abandons) {}
     void Start() override { ++starts_; }
+    void Abandon() override { ++abandons_; }
     void Pick(ColorRef colour) { emit Picked(colour); }
     void Cancel() { emit Cancelled(); }
     void Fail(const QString& message) { emit Failed(message); }
 
 private:
     int& starts_;
+    int& abandons_;
 };
 
 class ScreenPickTest : public FormTest {
@@ -31,7 +33,7 @@ protected:
     void SetUp() override {
         FormTest::SetUp();
         form().SetScreenPicker([this] {
-            auto pick = std::make_unique<ScriptedPick>(starts_);
+            auto pick = std::make_unique<ScriptedPick>(starts_, abandons_);
             last_ = pick.get();
             return pick;
         });
@@ -63,6 +65,7 @@ protected:
     }
 
     int starts_ = 0;
+    int abandons_ = 0;
     ScriptedPick* last_ = nullptr;
 };
 
@@ -100,9 +103,11 @@ TEST_F(ScreenPickTest, ShortcutPicksAndTheColourIsLoadedLikeTheDialogs) {
     PressShortcut();
     ASSERT_EQ(starts_, 1);
     ASSERT_TRUE(form().IsPicking());
-    // A second start while one runs is ignored.
+    // A second start while one runs gives the first up and starts anew.
     PressShortcut();
-    EXPECT_EQ(starts_, 1);
+    EXPECT_EQ(abandons_, 1);
+    EXPECT_EQ(starts_, 2);
+    ASSERT_TRUE(form().IsPicking());
 
     last_->Pick(Rgb(0x13, 0x57, 0x9B));
     ExpectShown(Rgb(0x13, 0x57, 0x9B));
@@ -110,7 +115,9 @@ TEST_F(ScreenPickTest, ShortcutPicksAndTheColourIsLoadedLikeTheDialogs) {
     EXPECT_EQ(ui().slClr[2]->value(), 0x9B);
     EXPECT_FALSE(form().IsPicking());
     PressShortcut();
-    EXPECT_EQ(starts_, 2);
+    EXPECT_EQ(starts_, 3);
+    // An ended pick is not abandoned.
+    EXPECT_EQ(abandons_, 1);
 }
 
 TEST_F(ScreenPickTest, TheShortcutWorksWhereverTheFocusIs) {

@@ -1,0 +1,28 @@
+#include "tests/portal/PrivateBus.h"
+
+namespace ambrel::test {
+
+PrivateBus::PrivateBus() {
+    daemon_.start(QStringLiteral("dbus-daemon"),
+                  {QStringLiteral("--config-file=" AMBREL_PRIVATE_BUS_CONFIG), QStringLiteral("--nofork"),
+                   QStringLiteral("--print-address=1")});
+    if (daemon_.waitForStarted(5000) && daemon_.waitForReadyRead(5000)) {
+        address_ = QString::fromLocal8Bit(daemon_.readLine()).trimmed();
+    }
+}
+
+PrivateBus::~PrivateBus() {
+    for (const QString& name : names_) {
+        QDBusConnection::disconnectFromBus(name);
+    }
+    daemon_.kill();
+    daemon_.waitForFinished(5000);
+}
+
+QDBusConnection PrivateBus::Connect() {
+    const QString name = QStringLiteral("private-bus-%1").arg(names_.size());
+    names_.append(name);
+    return QDBusConnection::connectToBus(address_, name);
+}
+
+} // namespace ambrel::test

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QProcess>
+#include <QStringList>
+
+namespace ambrel::test {
+
+// A dbus-daemon of a test's own, gone with the object.
+class PrivateBus {
+public:
+    PrivateBus();
+    ~PrivateBus();
+    PrivateBus(const PrivateBus&) = delete;
+    PrivateBus& operator=(const PrivateBus&) = delete;
+
+    [[nodiscard]] bool Running() const { return !address_.isEmpty(); }
+    // A connection of its own, as another program on the bus would have.
+    QDBusConnection Connect();
+
+private:
+    QProcess daemon_;
+    QString address_;
+    QStringList names_;
+};
+
+} // namespace ambrel::test
