@@ -13,15 +13,17 @@ cmake -S . -B build/sanitize -G Ninja -DAMBREL_SANITIZE=ON -DAMBREL_TESTS=ON -DA
 cmake --build build/sanitize --target drawing_fuzz_test
 ctest --test-dir build/sanitize --no-tests=error --output-on-failure -R '^drawing_fuzz_test$'
 
-# The colour core's fuzz targets, for a bounded run each, where clang can build them: the result box's
-# formats (seeds in fuzz/seeds) and the web notations (fuzz/web-seeds).
+# The fuzz targets, for a bounded run each, where clang can build them: the result box's formats (seeds in
+# fuzz/seeds), the web notations (fuzz/web-seeds) and the settings file's reader and writer (fuzz/ini-seeds).
 if command -v clang++ >/dev/null; then
     cmake -S . -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DAMBREL_FUZZ_ONLY=ON -DAMBREL_WERROR=ON >/dev/null
     cmake --build build/fuzz
     # Side by side: each runs on one core for its whole time, so on a small machine one after the other would
-    # leave the others idle. The output of each is kept, and shown when it fails.
+    # leave the others idle; with more targets than cores they share them, and the run still ends after 20 s.
+    # The output of each is kept, and shown when it fails.
     fuzzers=()
-    for target_seeds_corpus in colour_text_fuzz:seeds:corpus web_colour_fuzz:web-seeds:web-corpus; do
+    for target_seeds_corpus in colour_text_fuzz:seeds:corpus web_colour_fuzz:web-seeds:web-corpus \
+        ini_layout_fuzz:ini-seeds:ini-corpus; do
         IFS=: read -r target seeds corpus <<<"$target_seeds_corpus"
         if [ -x "build/fuzz/fuzz/$target" ]; then
             mkdir -p "build/fuzz/$corpus"
