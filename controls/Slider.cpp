@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOptionSlider>
+#include <algorithm>
+#include <utility>
 
 namespace ambrel {
 
@@ -25,6 +27,30 @@ bool ClearOf(const QImage& under, const QImage& marked, const QRect& groove, con
         }
     }
     return true;
+}
+
+// The rows of a picture of `size` that the marks may touch over any pixels: those they change over black or
+// over white (a pixel a mark covers at all comes out different over one of them), and two rows more on either
+// side for an antialiased fringe too faint to show over either. Empty when the marks change nothing.
+template <class DrawMarks> std::pair<int, int> MarkedRows(const QSize& size, const DrawMarks& drawMarks) {
+    int first = size.height();
+    int last = -1;
+    for (const QRgb ground : {qRgb(0, 0, 0), qRgb(255, 255, 255)}) {
+        QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(ground);
+        drawMarks(picture);
+        for (int y = 0; y < size.height(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+            if (std::any_of(row, row + size.width(), [ground](QRgb pixel) { return pixel != ground; })) {
+                first = std::min(first, y);
+                last = std::max(last, y);
+            }
+        }
+    }
+    if (last < first) {
+        return {0, 0};
+    }
+    return {std::max(0, first - 2), std::min(size.height() - 1, last + 2) + 1};
 }
 
 } // namespace
@@ -97,13 +123,17 @@ private:
         const QRect& area = direct->area;
         const Key key = KeyOf(slider, *direct, painter);
         const SubControls rest = slider.subControls & ~SubControls(SC_SliderTickmarks);
-        const bool known = key == key_ && SamePixels(target, area, under_);
+        // Only the rows the marks may touch are remembered: elsewhere the style draws over the pixels under
+        // the slider the same whether the marks were drawn or copied.
+        const DirectArea rows{
+            &target, QRect(area.left(), area.top() + rows_.first, area.width(), rows_.second - rows_.first)};
+        const bool known = key == key_ && SamePixels(target, rows.area, under_);
         if (known && !marksApart_ && failures_ >= kTrials) {
             ++counts_.drawn;
             return false;
         }
         if (known && marksApart_) {
-            PutPixels(painter, *direct, slider.rect.topLeft(), marked_);
+            PutPixels(painter, rows, slider.rect.topLeft() + QPoint(0, rows_.first), marked_);
             QStyleOptionSlider withoutMarks = slider;
             withoutMarks.subControls = rest;
             QProxyStyle::drawComplexControl(CC_Slider, &withoutMarks, &painter, widget);
@@ -134,9 +164,15 @@ private:
         }
         marksApart_ = SamePixels(target, area, split) && ClearOf(under, marked, groove, handleBand);
         failures_ = marksApart_ || !known ? (marksApart_ ? 0 : 1) : failures_ + 1;
+        if (key != key_) {
+            rows_ = MarkedRows(area.size(), [&](QImage& picture) {
+                DrawParts(slider, SC_SliderTickmarks, picture, painter, widget);
+            });
+        }
         key_ = key;
-        under_ = std::move(under);
-        marked_ = std::move(marked);
+        const QRect kept(0, rows_.first, area.width(), rows_.second - rows_.first);
+        under_ = under.copy(kept);
+        marked_ = marked.copy(kept);
         ++counts_.drawn;
         return true;
     }
@@ -144,6 +180,8 @@ private:
     mutable Key key_;
     mutable QImage under_;
     mutable QImage marked_;
+    // The rows of the slider under_ and marked_ hold, from the first to one past the last.
+    mutable std::pair<int, int> rows_;
     mutable bool marksApart_ = false;
     // Comparisons that failed in a row for the key remembered; after kTrials the style draws it all.
     mutable int failures_ = 0;

@@ -74,6 +74,26 @@ TEST_F(SliderTest, MarksAreCopiedAtEveryPosition) {
     EXPECT_GT(slider_->Ticks().copied, 5);
 }
 
+// Only the rows of the marks are remembered: other pixels under the slider may change, and the marks are
+// still copied, the groove and the handle drawn over what is there now.
+TEST_F(SliderTest, MarksAreCopiedOverNewPixelsAboveThem) {
+    slider_->setValue(10);
+    (void)OnScreen();
+    QWidget patch(&window_);
+    patch.setAutoFillBackground(true);
+    QPalette palette = patch.palette();
+    palette.setColor(QPalette::Window, QColor(30, 90, 160));
+    patch.setPalette(palette);
+    patch.setGeometry(slider_->x(), slider_->y(), slider_->width(), slider_->height() / 2);
+    patch.lower();
+    patch.show();
+    const int copied = slider_->Ticks().copied;
+    slider_->setValue(40);
+    const QImage shown = OnScreen();
+    EXPECT_GT(slider_->Ticks().copied, copied);
+    EXPECT_EQ(shown, AsThePlainSlider());
+}
+
 // Whatever the marks depend on changes: the screen shows the slider as the style draws it.
 TEST_F(SliderTest, ChangedMarksAreDrawnAgain) {
     const struct {
