@@ -19,7 +19,7 @@ shot="$E2E_WORK/shot.png"
 # $1 the byte order whose dot shows (0 or 1), $2 what happened. Copy first: once the clipboard holds the text
 # of that order, everything done before it has been handled, and the dots are what it left.
 expect_order() {
-    local text=123456 i specs=()
+    local text=123456 i expectations=()
     [ "$1" = 1 ] && text=563412
     printf 'foreign' | xclip -selection clipboard -i
     e2e_expect_clipboard foreign "prepared"
@@ -27,12 +27,12 @@ expect_order() {
     e2e_click $E2E_AT_COPY
     e2e_expect_clipboard "$text" "Copy, $2"
     for i in 0 1; do
-        specs+=("${AT_ORDER[$i]} $([ "$i" = "$1" ] && echo "$DOT" || echo "$EMPTY") byte-order button $i, $2")
+        expectations+=("${AT_ORDER[$i]} $([ "$i" = "$1" ] && echo "$DOT" || echo "$EMPTY") byte-order button $i, $2")
     done
     for i in 0 1 2 3 4; do
-        specs+=("${AT_FORMAT[$i]} $([ "$i" = 1 ] && echo "$DOT" || echo "$EMPTY") format button $i, $2")
+        expectations+=("${AT_FORMAT[$i]} $([ "$i" = 1 ] && echo "$DOT" || echo "$EMPTY") format button $i, $2")
     done
-    e2e_expect_screen "$shot" "${specs[@]}"
+    e2e_expect_screen "$shot" "${expectations[@]}"
 }
 
 expect_order 1 "at the start"

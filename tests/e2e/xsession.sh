@@ -180,10 +180,10 @@ e2e_expect_pixel() {
 # Screenshots into $1 until every expectation after it holds, each "X Y R G B what" (client pixels, then
 # the colour); fails naming the first one that does not once the time is up. The last screenshot stays in $1.
 e2e_expect_screen() {
-    local shot=$1 deadline=$((SECONDS + E2E_TIMEOUT)) format="" spec x y r g b what
+    local shot=$1 deadline=$((SECONDS + E2E_TIMEOUT)) format="" expectation x y r g b what
     shift
-    for spec in "$@"; do
-        read -r x y _ <<<"$spec"
+    for expectation in "$@"; do
+        read -r x y _ <<<"$expectation"
         format+="%[fx:int(255*p{$x,$y}.r)] %[fx:int(255*p{$x,$y}.g)] %[fx:int(255*p{$x,$y}.b)]\n"
     done
     while :; do
@@ -191,8 +191,8 @@ e2e_expect_screen() {
         local got=() mismatch=""
         mapfile -t got < <(/usr/bin/convert "$shot" -format "$format" info:)
         local i=0
-        for spec in "$@"; do
-            read -r x y r g b what <<<"$spec"
+        for expectation in "$@"; do
+            read -r x y r g b what <<<"$expectation"
             if [ "${got[$i]:-}" != "$r $g $b" ]; then
                 mismatch="pixel ($x, $y) is '${got[$i]:-}', expected '$r $g $b' ($what)"
                 break
