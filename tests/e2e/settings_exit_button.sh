@@ -5,16 +5,11 @@ e2e_start_x
 e2e_install_app "$1" "$2"
 
 start=("[Color]" "Color0=10" "Color1=20" "Color2=30" "[View]" "Tab=1" "Format=3" "Left=1500" "Top=1200")
-# One session: green typed as 7 over the 20, seen on its swatch, then the way out given as $1. (A click or a
-# close message that came while the box still handled the key would run inside that handler's yield, before the
-# colour is complete.)
+# One session: green typed as 7 over the 20, seen on its swatch, then the way out given as $1.
 session() {
     e2e_write_ini "${start[@]}"
     e2e_launch
-    # shellcheck disable=SC2086
-    e2e_select_box $E2E_AT_TXTCLR1
-    e2e_type 7
-    e2e_expect_screen "$E2E_WORK/typed.png" "$E2E_AT_CLR1 0 7 0 green swatch"
+    e2e_type_green_7
     case $1 in
     exit)
         # shellcheck disable=SC2086

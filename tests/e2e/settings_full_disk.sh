@@ -17,10 +17,7 @@ for limit in 0 40 100; do
     e2e_launch
     trap - XFSZ
     # Green 7 instead of 20: the new file would differ.
-    # shellcheck disable=SC2086
-    e2e_select_box $E2E_AT_TXTCLR1
-    e2e_type 7
-    e2e_expect_screen "$E2E_WORK/typed.png" "$E2E_AT_CLR1 0 7 0 green swatch"
+    e2e_type_green_7
     # shellcheck disable=SC2086
     e2e_click $E2E_AT_EXIT
     e2e_wait_exit >/dev/null

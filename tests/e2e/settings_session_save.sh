@@ -20,11 +20,7 @@ export SESSION_MANAGER
 e2e_write_ini "[Color]" "Color0=10" "Color1=20" "Color2=30" "[View]" "Tab=1" "Format=3" "Left=1500" "Top=1200"
 e2e_launch
 e2e_wait "the program to register with the session manager" sm_said registered
-# shellcheck disable=SC2086
-e2e_select_box $E2E_AT_TXTCLR1
-e2e_type 7
-# shellcheck disable=SC2086
-e2e_expect_screen "$E2E_WORK/typed.png" "$E2E_AT_CLR1 0 7 0 green swatch"
+e2e_type_green_7
 
 echo save >&4
 e2e_wait "the program's answer to the save request" sm_said "saved [01]"

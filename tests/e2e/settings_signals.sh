@@ -10,11 +10,7 @@ start=("[Color]" "Color0=10" "Color1=20" "Color2=30" "[View]" "Tab=1" "Format=3"
 session() {
     e2e_write_ini "${start[@]}"
     e2e_launch
-    # shellcheck disable=SC2086
-    e2e_select_box $E2E_AT_TXTCLR1
-    e2e_type 7
-    # shellcheck disable=SC2086
-    e2e_expect_screen "$E2E_WORK/typed.png" "$E2E_AT_CLR1 0 7 0 green swatch"
+    e2e_type_green_7
     case $1 in
     exit)
         # shellcheck disable=SC2086

@@ -158,6 +158,16 @@ e2e_type() {
     xdotool type --delay 30 "$1"
 }
 
+# Green 7 typed over the green box's text, and waited for on its swatch: the settings scenarios' one change of
+# the session. (A click or a close message that came while the box still handled the key would run inside that
+# handler's yield, before the colour is complete.)
+e2e_type_green_7() {
+    # shellcheck disable=SC2086
+    e2e_select_box $E2E_AT_TXTCLR1
+    e2e_type 7
+    e2e_expect_screen "$E2E_WORK/typed.png" "$E2E_AT_CLR1 0 7 0 green swatch"
+}
+
 e2e_key() {
     xdotool key "$@"
 }
