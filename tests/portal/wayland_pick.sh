@@ -5,35 +5,9 @@
 # $1 the program, $2 the stand-in portal, $3 the private bus's configuration.
 set -euo pipefail
 program=$1 fake_portal=$2 bus_config=$3
-command -v weston >/dev/null || { echo "weston is missing"; exit 77; }
-work=$(mktemp -d "${TMPDIR:-/tmp}/ambrel-wayland.XXXXXX")
-pids=()
-cleanup() {
-    local pid
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-wait_for() {
-    local deadline=$((SECONDS + ${E2E_TIMEOUT:-30}))
-    until "$@"; do
-        [ $SECONDS -lt $deadline ] || return 1
-        sleep 0.05
-    done
-}
-
-unset DISPLAY
-export XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="ambrel-$$"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-weston --backend=headless-backend.so --use-pixman --debug --socket="$WAYLAND_DISPLAY" --width=1024 \
-    --height=768 --idle-time=0 >"$work/weston.log" 2>&1 &
-pids+=($!)
-wait_for test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" || fail "weston did not start: $(tail -3 "$work/weston.log")"
+. "$(dirname "$0")/../support/wayland_session.sh" ambrel-wayland "ambrel-$$"
+export QT_QPA_PLATFORM=wayland
+start_compositor --debug
 
 # The window and the picks each run from a folder of their own, so that a settings file the window writes
 # when it is ended is not taken for one of --pick's.

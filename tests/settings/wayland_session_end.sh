@@ -5,38 +5,8 @@
 # $1 the program.
 set -euo pipefail
 program=$1
-command -v weston >/dev/null || { echo "weston is missing"; exit 77; }
-work=$(mktemp -d "${TMPDIR:-/tmp}/ambrel-wayland-end.XXXXXX")
-compositor=""
-app=""
-cleanup() {
-    [ -z "$app" ] || kill "$app" 2>/dev/null || true
-    [ -z "$compositor" ] || kill "$compositor" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-wait_for() {
-    local deadline=$((SECONDS + ${E2E_TIMEOUT:-30}))
-    until "$@"; do
-        [ $SECONDS -lt $deadline ] || return 1
-        sleep 0.05
-    done
-}
-
-unset DISPLAY QT_QPA_PLATFORM
-export XDG_RUNTIME_DIR="$work/runtime" WAYLAND_DISPLAY="ambrel-end-$$"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-start_compositor() {
-    weston --backend=headless-backend.so --use-pixman --socket="$WAYLAND_DISPLAY" --width=1024 --height=768 \
-        --idle-time=0 >"$work/weston.log" 2>&1 &
-    compositor=$!
-    wait_for test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" || fail "weston did not start: $(tail -3 "$work/weston.log")"
-}
+. "$(dirname "$0")/../support/wayland_session.sh" ambrel-wayland-end "ambrel-end-$$"
+unset QT_QPA_PLATFORM
 mkdir "$work/app"
 cp "$program" "$work/app/ostrel"
 ini="$work/app/Ostrel.ini"
@@ -46,6 +16,7 @@ launch() {
     printf '%s\n' "[Color]" "Color0=77" "Color1=5" "[View]" "Format=1" "Left=3000" "Top=2250" >"$ini"
     WAYLAND_DEBUG=client "$work/app/ostrel" 2>"$work/client.log" &
     app=$!
+    pids+=("$app")
     wait_for grep -q 'wl_surface@[0-9]*\.attach' "$work/client.log" ||
         fail "no Wayland window was shown: $(grep -v '^\[' "$work/client.log" | head -3)"
 }
