@@ -115,7 +115,11 @@ private:
     bool DrawWithRemembered(const QStyleOptionSlider& slider, QPainter& painter,
                             const QWidget* widget) const {
         const std::optional<DirectArea> direct = DirectlyPainted(painter, slider.rect);
-        if (!direct) {
+        // A slider's first paint, part of the start-up, is only drawn; the marks are remembered from the next
+        // one on (Fusion's first picture of a groove gives the marks another colour, so a first comparison
+        // seldom holds anyway).
+        if (!direct || !paintedBefore_) {
+            paintedBefore_ = true;
             ++counts_.drawn;
             return false;
         }
@@ -182,6 +186,7 @@ private:
     mutable QImage marked_;
     // The rows of the slider under_ and marked_ hold, from the first to one past the last.
     mutable std::pair<int, int> rows_;
+    mutable bool paintedBefore_ = false;
     mutable bool marksApart_ = false;
     // Comparisons that failed in a row for the key remembered; after kTrials the style draws it all.
     mutable int failures_ = 0;
