@@ -40,15 +40,17 @@ void RegisterTahoma() {
     }
 }
 
-void RegisterCourierNew() {
-    // fontconfig normally maps Courier New to Liberation Mono, which has the same advance widths.
-    const QStringList acceptable{kCourierNew, QStringLiteral("Liberation Mono"),
-                                 QStringLiteral("DejaVu Sans Mono")};
-    if (ResolvesToOneOf(FixedFont(), acceptable)) {
-        return;
+// The first installed of the monospace families with Courier New's advance widths. Asking Qt for a family
+// that is not installed has it sort every installed font for a fallback, for each font engine it makes.
+QString InstalledFixedFamily() {
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& family :
+         {kCourierNew, QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")}) {
+        if (installed.contains(family, Qt::CaseInsensitive)) {
+            return family;
+        }
     }
-    QFont::insertSubstitutions(kCourierNew,
-                               {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
+    return kCourierNew;
 }
 
 } // namespace
@@ -63,7 +65,6 @@ ApplicationFontScope::~ApplicationFontScope() {
 
 void RegisterWindowFonts() {
     RegisterTahoma();
-    RegisterCourierNew();
 }
 
 QFont WindowFont(bool bold) {
@@ -74,7 +75,7 @@ QFont WindowFont(bool bold) {
 }
 
 QFont FixedFont() {
-    QFont font(kCourierNew);
+    QFont font(InstalledFixedFamily());
     font.setPointSizeF(9);
     font.setStyleHint(QFont::Monospace);
     // Set explicitly, so a control inside a bold frame does not take the frame's weight.

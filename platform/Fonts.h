@@ -4,9 +4,8 @@
 
 namespace ambrel {
 
-// Makes "Tahoma" and "Courier New" resolve to installed outline fonts: Wine's Tahoma files are registered
-// when no Tahoma is installed, and "Courier New" falls back to a metric-compatible monospace font.
-// Calling it again does nothing new.
+// Makes "Tahoma" resolve to an installed outline font: Wine's Tahoma files are registered when no Tahoma is
+// installed, and DejaVu Sans stands in where neither is there. Calling it again does nothing new.
 void RegisterWindowFonts();
 
 // The application's default font is the given one while the scope lasts. Controls lay out their text once in
@@ -25,7 +24,8 @@ private:
 
 // Tahoma 8.25 pt, the window's font; bold for frame captions and the channel boxes.
 QFont WindowFont(bool bold = false);
-// Courier New 9 pt.
+// Courier New 9 pt, or where it is not installed a monospace font with its advance widths: Liberation Mono,
+// else DejaVu Sans Mono.
 QFont FixedFont();
 
 } // namespace ambrel
