@@ -73,6 +73,7 @@ version=$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --version | head -n 1) ||
 [ "$version" = "Ambrel $(field Version)" ] || fail "--version says '$version'"
 if command -v readelf >/dev/null; then
     readelf -S "$program" | grep -qE '\.(symtab|debug_info|comment)\b' && fail "usr/bin/ostrel is not stripped"
+    readelf -d "$program" | grep -qE '\((RPATH|RUNPATH)\)' && fail "usr/bin/ostrel carries a library search path"
 fi
 grep -qaF "$guide" "$program" || fail "the program does not name its guide as $guide"
 "$here/check_tree.sh" "$tree/usr" "$id" "$guide" || exit 1
