@@ -9,6 +9,7 @@
 #include "window/SettingsGuard.h"
 
 #include <QApplication>
+#include <QThreadPool>
 #include <array>
 #include <cstdio>
 #include <optional>
@@ -40,6 +41,9 @@ int main(int argc, char* argv[]) {
     std::array<char*, 2> qtArguments = {argc > 0 && argv[0] != nullptr ? argv[0] : fallbackName, nullptr};
     int qtArgumentCount = 1;
     QApplication app(qtArgumentCount, qtArguments.data());
+    // Qt's painter hands a fill of many rows to the application's thread pool, a thread for each 64 rows or
+    // so: the window's tall frames would start four threads at start-up to paint a few hundred pixels.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     QApplication::setWindowIcon(ambrel::ApplicationIcon());
     // The colour dialog and the message box in the user's language; the window's captions are its own.
     ambrel::InstallQtTranslations(app);
