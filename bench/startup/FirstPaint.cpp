@@ -1,7 +1,9 @@
 // Starts a program and reports how long it took from the start of the process to its first painted window,
-// and the resident memory at that moment: "milliseconds kibibytes" on one line. The window counts as painted
-// when the pixel at (x, y) of a visible top-level window of that process has the colour given. The window is
-// then asked to close, as a window manager's close box does.
+// the resident memory at that moment, and the time its threads had spent on a processor by then:
+// "milliseconds kibibytes cpu-milliseconds" on one line. The last leaves out the time the program waited for
+// a processor, which on a busy machine swings the first. The window counts as painted when the pixel at
+// (x, y) of a visible top-level window of that process has the colour given. The window is then asked to
+// close, as a window manager's close box does.
 //
 //   first_paint X Y RRGGBB PROGRAM [ARGS...]
 #include <X11/Xatom.h>
@@ -12,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <sys/wait.h>
@@ -79,6 +82,21 @@ long ResidentKib(pid_t pid) {
         }
     }
     return -1;
+}
+
+// The nanoseconds each thread has run, the first field of its schedstat, summed over the threads.
+double CpuMilliseconds(pid_t pid) {
+    double nanoseconds = 0;
+    std::error_code error;
+    for (const auto& task :
+         std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        double running = 0;
+        if (schedstat >> running) {
+            nanoseconds += running;
+        }
+    }
+    return nanoseconds / 1e6;
 }
 
 void AskToClose(Display* display, Window window) {
@@ -150,6 +168,7 @@ int main(int argc, char* argv[]) {
     }
     const auto painted = Clock::now();
     const long rss = ResidentKib(child);
+    const double cpu = CpuMilliseconds(child);
     if (window == None) {
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
@@ -159,6 +178,7 @@ int main(int argc, char* argv[]) {
     AskToClose(display, window);
     Reap(child, std::chrono::seconds(5));
     XCloseDisplay(display);
-    std::printf("%.1f %ld\n", std::chrono::duration<double, std::milli>(painted - start).count(), rss);
+    std::printf("%.1f %ld %.1f\n", std::chrono::duration<double, std::milli>(painted - start).count(), rss,
+                cpu);
     return 0;
 }
