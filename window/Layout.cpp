@@ -152,8 +152,10 @@ private:
     int limit_;
 };
 
+// A line edit lays its text out again at every change of style, font or length limit: a box is made empty
+// and given its text once it has all of them, so that the text is shaped once, in the box's own font.
 QLineEdit* MakeNumberBox(QWidget* parent) {
-    auto* box = new TextBox(QStringLiteral("0"), parent);
+    auto* box = new TextBox(parent);
     box->setFont(WindowFont(true));
     return box;
 }
@@ -419,12 +421,15 @@ private:
         case Kind::ChannelBox: {
             auto* box = place_(MakeNumberBox(parent), row.twips);
             box->setMaxLength(3);
+            // The text before the validator, which would otherwise compile its expression for it.
+            box->setText(QStringLiteral("0"));
             box->setValidator(
                 new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), box));
             return box;
         }
         case Kind::BrightnessBox: {
             auto* box = place_(MakeNumberBox(parent), row.twips);
+            box->setText(QStringLiteral("0"));
             box->setValidator(new TypedLengthValidator(4, box));
             return box;
         }
@@ -455,8 +460,9 @@ private:
         case Kind::ResultBox: {
             // No length limit: the readers are linear, and the box stays quick with a pasted text of
             // megabytes.
-            auto* box = place_(new LongTextLineEdit(Text(row), parent), row.twips);
+            auto* box = place_(new LongTextLineEdit(parent), row.twips);
             box->setFont(FixedFont());
+            box->setText(Text(row));
             return box;
         }
         case Kind::Button: {
