@@ -54,14 +54,22 @@ void FrameBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     // A painter takes the application's direction, not the frame's: the caption stays where it is placed.
     painter.setLayoutDirection(layoutDirection());
-    // Etched: a shadow line with a highlight line one pixel below and to the right of it.
-    painter.setPen(palette().color(QPalette::Dark));
-    painter.drawRect(0, lineY, right - 1, bottom - lineY - 1);
-    painter.setPen(palette().color(QPalette::Light));
-    painter.drawLine(1, lineY + 1, right - 2, lineY + 1);
-    painter.drawLine(1, lineY + 1, 1, bottom - 1);
-    painter.drawLine(0, bottom, right, bottom);
-    painter.drawLine(right, lineY, right, bottom);
+    // Etched: a shadow line with a highlight line one pixel below and to the right of it. The lines are
+    // filled as one-pixel rectangles: the painter strokes a line pixel by pixel through the clip of the
+    // controls inside, a tenth of a millisecond for each frame, and fills a rectangle a row at a time.
+    const auto line = [&painter](int x1, int y1, int x2, int y2, const QColor& colour) {
+        painter.fillRect(QRect(QPoint(x1, y1), QPoint(x2, y2)), colour);
+    };
+    const QColor shadow = palette().color(QPalette::Dark);
+    line(0, lineY, right - 1, lineY, shadow);
+    line(0, bottom - 1, right - 1, bottom - 1, shadow);
+    line(0, lineY, 0, bottom - 1, shadow);
+    line(right - 1, lineY, right - 1, bottom - 1, shadow);
+    const QColor highlight = palette().color(QPalette::Light);
+    line(1, lineY + 1, right - 2, lineY + 1, highlight);
+    line(1, lineY + 1, 1, bottom - 1, highlight);
+    line(0, bottom, right, bottom, highlight);
+    line(right, lineY, right, bottom, highlight);
 
     if (measure.captionBox.isNull()) {
         return;
