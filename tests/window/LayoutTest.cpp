@@ -8,6 +8,7 @@
 #include "tests/support/FormFixture.h"
 #include "window/TabStrip.h"
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -151,6 +152,10 @@ TEST_F(WindowLayoutTest, CaptionsFontsAndSettings) {
         EXPECT_TRUE(info.family() == QStringLiteral("Liberation Mono") ||
                     info.family() == QStringLiteral("Courier New"))
             << info.family().toStdString();
+        // Asked by the name of an installed font: for a name that is not installed Qt sorts every
+        // installed font to find a fallback, each time it makes a font engine.
+        EXPECT_TRUE(QFontDatabase::families().contains(fixed->font().family()))
+            << fixed->font().family().toStdString();
         EXPECT_EQ(fixed->font().pointSizeF(), 9.0);
         EXPECT_FALSE(info.bold());
     }
