@@ -23,7 +23,7 @@ QImage LoadBitmapResource(int id) {
 QIcon ApplicationIcon() {
     QIcon icon;
     for (const int size : {16, 32}) {
-        const QImage image = ReadBuiltInImage(QStringLiteral(":/icons/ambrel-%1.png").arg(size), "png");
+        const QImage image = ReadBuiltInImage(QStringLiteral(":/icons/ambrel-%1.bmp").arg(size), "bmp");
         if (!image.isNull()) {
             icon.addPixmap(QPixmap::fromImage(image));
         }

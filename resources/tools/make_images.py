@@ -320,6 +320,19 @@ def bmp_file(width, height, bits, palette, indices, clr_used):
     return header + info + colours + bytes(body)
 
 
+def argb_bmp_file(rows):
+    """A bottom-up 32-bit bitmap with a BITMAPV4HEADER whose bit fields carry an alpha channel."""
+    height, width = len(rows), len(rows[0])
+    body = b"".join(struct.pack("<BBBB", b, g, r, a) for row in reversed(rows) for r, g, b, a in row)
+    info = struct.pack("<IiiHHIIiiII", 108, width, height, 1, 32, 3, len(body), PIXELS_PER_METRE,
+                       PIXELS_PER_METRE, 0, 0)
+    info += struct.pack("<IIII", 0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000)
+    info += struct.pack("<I", 0x73524742) + bytes(36) + bytes(12)  # sRGB: no end points, no gamma
+    offset = 14 + len(info)
+    header = struct.pack("<2sIHHI", b"BM", offset + len(body), 0, 0, offset)
+    return header + info + body
+
+
 def indexed(rows, palette):
     lookup = {c: i for i, c in enumerate(palette)}
     return [[lookup[c] for c in row] for row in rows]
@@ -439,12 +452,15 @@ def png_file(rows):
             + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
 
+def small_icon_rgba(size):
+    """The small sizes are the icon file's own pixels, so the window icon matches the executable's."""
+    palette = icon_palette()
+    return [[(0, 0, 0, 0) if v is None else palette[v] + (255,) for v in row] for row in icon_indices(size)]
+
+
 def icon_png(size):
     if size in ICON_SIZES:
-        # The small sizes are the icon file's own pixels, so the window icon matches the executable's.
-        palette = icon_palette()
-        rows = [[(0, 0, 0, 0) if v is None else palette[v] + (255,) for v in row] for row in icon_indices(size)]
-        return png_file(rows)
+        return png_file(small_icon_rgba(size))
     return png_file(smooth_wheel_rgba(size))
 
 
@@ -495,6 +511,9 @@ def main():
         files["images/" + name] = gif_file(text, fill)
     for size in PNG_SIZES:
         files["icons/ambrel-%d.png" % size] = icon_png(size)
+    # The window's icon, in a format whose reader is part of Qt's own: no image library is loaded for it.
+    for size in ICON_SIZES:
+        files["icons/ambrel-%d.bmp" % size] = argb_bmp_file(small_icon_rgba(size))
     files["icons/ambrel.svg"] = wheel_svg()
     stale = []
     for name, data in sorted(files.items()):

@@ -20,7 +20,8 @@ constexpr Entry kEntries[] = {
     {":/images/tab-select.bmp", "bmp", 24, 16},  {":/images/tab-system.bmp", "bmp", 24, 16},
     {":/icons/ambrel.ico", "ico", 16, 16},       {":/icons/ambrel-16.png", "png", 16, 16},
     {":/icons/ambrel-32.png", "png", 32, 32},    {":/icons/ambrel-48.png", "png", 48, 48},
-    {":/icons/ambrel-128.png", "png", 128, 128},
+    {":/icons/ambrel-128.png", "png", 128, 128}, {":/icons/ambrel-16.bmp", "bmp", 16, 16},
+    {":/icons/ambrel-32.bmp", "bmp", 32, 32},
 };
 
 TEST(ResourcePaths, EveryImageDecodesInItsFormatAndSize) {
@@ -32,6 +33,18 @@ TEST(ResourcePaths, EveryImageDecodesInItsFormatAndSize) {
         ASSERT_FALSE(image.isNull()) << reader.errorString().toStdString();
         EXPECT_EQ(image.width(), entry.width);
         EXPECT_EQ(image.height(), entry.height);
+    }
+}
+
+// The window's icon is read from bitmaps, without an image library; the pixels are those of the PNG icons.
+TEST(ResourcePaths, TheBitmapIconsHaveThePixelsOfThePngIcons) {
+    for (const int size : {16, 32}) {
+        SCOPED_TRACE(size);
+        const QImage bitmap = QImage(QStringLiteral(":/icons/ambrel-%1.bmp").arg(size), "bmp");
+        const QImage png = QImage(QStringLiteral(":/icons/ambrel-%1.png").arg(size), "png");
+        ASSERT_FALSE(bitmap.isNull());
+        ASSERT_TRUE(bitmap.hasAlphaChannel());
+        EXPECT_EQ(bitmap.convertToFormat(QImage::Format_ARGB32), png.convertToFormat(QImage::Format_ARGB32));
     }
 }
 
