@@ -49,16 +49,13 @@ private:
 
 } // namespace
 
-LongTextLineEdit::LongTextLineEdit(QWidget* parent) : LongTextLineEdit(QString(), parent) {}
-
-LongTextLineEdit::LongTextLineEdit(const QString& text, QWidget* parent) : TextBox(parent) {
+LongTextLineEdit::LongTextLineEdit(QWidget* parent) : TextBox(parent) {
     setMaxLength(std::numeric_limits<int>::max());
     // Left to right for good, as the window is: with the direction left to the text, Qt looks through the
     // whole text for it at every caret measure, 140 ms a key with ten megabytes. The direction key is the one
     // way a line edit takes a direction of its own.
     QKeyEvent leftToRight(QEvent::KeyPress, Qt::Key_Direction_L, Qt::NoModifier);
     QLineEdit::keyPressEvent(&leftToRight);
-    setText(text);
 }
 
 QRect LongTextLineEdit::TextArea() const {

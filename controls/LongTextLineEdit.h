@@ -16,7 +16,6 @@ public:
     static constexpr qsizetype kLongText = 4096;
 
     explicit LongTextLineEdit(QWidget* parent = nullptr);
-    explicit LongTextLineEdit(const QString& text, QWidget* parent = nullptr);
 
     // Position of the first character shown while the text is long (0 otherwise).
     [[nodiscard]] qsizetype FirstShown() const { return firstShown_; }
