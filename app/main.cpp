@@ -3,6 +3,7 @@
 #include "app/PickCommand.h"
 #include "colour/ColorArguments.h"
 #include "platform/DisplayCheck.h"
+#include "platform/FontConfigPreload.h"
 #include "platform/Resources.h"
 #include "platform/Translations.h"
 #include "window/Form1.h"
@@ -40,6 +41,8 @@ int main(int argc, char* argv[]) {
     char fallbackName[] = "ostrel";
     std::array<char*, 2> qtArguments = {argc > 0 && argv[0] != nullptr ? argv[0] : fallbackName, nullptr};
     int qtArgumentCount = 1;
+    // Fontconfig reads its files on another thread while Qt connects to the display and loads its plugins.
+    ambrel::FontConfigPreload fontConfig;
     QApplication app(qtArgumentCount, qtArguments.data());
     // Qt's painter hands a fill of many rows to the application's thread pool, a thread for each 64 rows or
     // so: the window's tall frames would start four threads at start-up to paint a few hundred pixels.
@@ -47,6 +50,8 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(ambrel::ApplicationIcon());
     // The colour dialog and the message box in the user's language; the window's captions are its own.
     ambrel::InstallQtTranslations(app);
+    // Every path from here on uses fonts.
+    fontConfig.Wait();
     if (request.action == ambrel::CommandLineAction::Pick) {
         return ambrel::PickFromCommandLine();
     }

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <thread>
+
+namespace ambrel {
+
+// Reads the system's font configuration on a thread of its own while the application object is made. Reading
+// fontconfig's files and caches is the largest single step of a start (about a third of its instructions); Qt
+// would do it on the GUI thread at the first font the window resolves, after connecting to the display and
+// loading its plugins. Run beside those, it is done by the time the window is built, and Qt's font database
+// finds the configuration loaded. Where no thread can be started, Qt reads it as always.
+//
+// Make the object before the application object and wait for it before the first font is used; the
+// destructor waits too.
+class FontConfigPreload {
+public:
+    FontConfigPreload();
+    ~FontConfigPreload();
+    FontConfigPreload(const FontConfigPreload&) = delete;
+    FontConfigPreload& operator=(const FontConfigPreload&) = delete;
+
+    void Wait();
+
+private:
+    std::thread thread_;
+};
+
+// What the preload does to the process before its thread starts, so that nothing the application object
+// does on the GUI thread in the meantime changes what fontconfig reads on the other:
+// - the user's locale is taken from the environment (setlocale(LC_ALL, "")), as the application object would
+//   a moment later: switched under it, fontconfig would read the decimal numbers of its files in another
+//   locale;
+// - the start-up notification tokens ("DESKTOP_STARTUP_ID", "XDG_ACTIVATION_TOKEN"), which Qt's display
+//   plugins and GTK take out of the environment as they start, are moved to its end. Taking out a variable
+//   moves every later one a place down, and a reader on another thread could step past one of them; taking
+//   out the last one moves nothing.
+void PrepareEnvironmentForPreload();
+
+// Sets `name` again with its own value, which puts it last in the environment; an unset name stays unset.
+void MoveToEnvironmentEnd(const char* name);
+
+} // namespace ambrel
