@@ -1,5 +1,5 @@
 // Starts a program and reports how long it took from the start of the process to its first painted window,
-// the resident memory at that moment, and the time its threads had spent on a processor by then:
+// the resident memory at that moment, and the time it had spent on a processor by then (all its threads):
 // "milliseconds kibibytes cpu-milliseconds" on one line. The last leaves out the time the program waited for
 // a processor, which on a busy machine swings the first. The window counts as painted when the pixel at
 // (x, y) of a visible top-level window of that process has the colour given. The window is then asked to
@@ -14,7 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
+#include <ctime>
 #include <fstream>
 #include <string>
 #include <sys/wait.h>
@@ -84,19 +84,15 @@ long ResidentKib(pid_t pid) {
     return -1;
 }
 
-// The nanoseconds each thread has run, the first field of its schedstat, summed over the threads.
+// The processor time of the whole process, threads that have ended included: a program that does part of
+// its start on a thread of its own would otherwise leave that part out. -1 where the clock cannot be read.
 double CpuMilliseconds(pid_t pid) {
-    double nanoseconds = 0;
-    std::error_code error;
-    for (const auto& task :
-         std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
-        std::ifstream schedstat(task.path() / "schedstat");
-        double running = 0;
-        if (schedstat >> running) {
-            nanoseconds += running;
-        }
+    clockid_t clock = 0;
+    timespec used{};
+    if (clock_getcpuclockid(pid, &clock) != 0 || clock_gettime(clock, &used) != 0) {
+        return -1;
     }
-    return nanoseconds / 1e6;
+    return static_cast<double>(used.tv_sec) * 1e3 + static_cast<double>(used.tv_nsec) / 1e6;
 }
 
 void AskToClose(Display* display, Window window) {
