@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPainter>
 #include <algorithm>
+#include <optional>
 
 namespace ambrel {
 
@@ -52,15 +53,18 @@ qsizetype SharedPrefix(const QString& a, const QString& b) {
 }
 
 // Cuts a caption that is wider than the box and ends it with an ellipsis; marks in the cut part go too.
-void Elide(Caption& caption, const QFontMetrics& metrics, std::int64_t width) {
-    if (metrics.horizontalAdvance(caption.text) <= width) {
-        return;
+// Returns the width of the caption as it stands then.
+int Elide(Caption& caption, const QFontMetrics& metrics, std::int64_t width) {
+    const int whole = metrics.horizontalAdvance(caption.text);
+    if (whole <= width) {
+        return whole;
     }
     const int room = static_cast<int>(std::clamp<std::int64_t>(width, 0, 1 << 30));
     const QString elided = metrics.elidedText(caption.text, Qt::ElideRight, room);
     const qsizetype kept = SharedPrefix(elided, caption.text);
     caption.marks.removeIf([kept](qsizetype mark) { return mark >= kept; });
     caption.text = elided;
+    return metrics.horizontalAdvance(caption.text);
 }
 
 // Start of a span of `inner` pixels placed in `outer` pixels from `at`, centred or at the start.
@@ -89,8 +93,9 @@ std::int32_t DrawText(DcHandle dc, const QString& text, const Rect& rect, unsign
     Caption caption = ReadAccessKeys(text);
     const std::int64_t boxWidth = std::int64_t{rect.right} - rect.left;
     const std::int64_t boxHeight = std::int64_t{rect.bottom} - rect.top;
+    std::optional<int> measured;
     if ((format & DT_WORD_ELLIPSIS) != 0) {
-        Elide(caption, metrics, boxWidth);
+        measured = Elide(caption, metrics, boxWidth);
     }
 
     Rect clip;
@@ -98,7 +103,7 @@ std::int32_t DrawText(DcHandle dc, const QString& text, const Rect& rect, unsign
         !drawing::ClipToSurface(*target, rect.left, rect.top, rect.right, rect.bottom, clip)) {
         return height;
     }
-    const int width = metrics.horizontalAdvance(caption.text);
+    const int width = measured ? *measured : metrics.horizontalAdvance(caption.text);
     const std::int64_t x = Place(rect.left, boxWidth, width, (format & DT_CENTER) != 0);
     const std::int64_t y =
         Place(rect.top, boxHeight, height, (format & DT_VCENTER) != 0 && (format & DT_SINGLELINE) != 0);
