@@ -1,5 +1,7 @@
 #include "platform/FontConfigPreload.h"
 
+#include "platform/DisplayCheck.h"
+
 #include <clocale>
 #include <cstdlib>
 #include <fontconfig/fontconfig.h>
@@ -21,10 +23,12 @@ void MoveToEnvironmentEnd(const char* name) {
 void PrepareEnvironmentForPreload() {
     std::setlocale(LC_ALL, "");
     MoveToEnvironmentEnd("DESKTOP_STARTUP_ID");
-    MoveToEnvironmentEnd("XDG_ACTIVATION_TOKEN");
 }
 
 FontConfigPreload::FontConfigPreload() {
+    if (!StartsOnX11()) {
+        return;
+    }
     PrepareEnvironmentForPreload();
     try {
         thread_ = std::thread([] { FcInit(); });

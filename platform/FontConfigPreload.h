@@ -8,7 +8,13 @@ namespace ambrel {
 // fontconfig's files and caches is the largest single step of a start (about a third of its instructions); Qt
 // would do it on the GUI thread at the first font the window resolves, after connecting to the display and
 // loading its plugins. Run beside those, it is done by the time the window is built, and Qt's font database
-// finds the configuration loaded. Where no thread can be started, Qt reads it as always.
+// finds the configuration loaded.
+//
+// Only where Qt starts on X11. The thread reads the environment, and the application object's start writes
+// it: on X11 it only takes out the launcher's start-up id (see PrepareEnvironmentForPreload); on Wayland,
+// GTK's theme for Qt adds the cursor's size and theme, and glibc may free the environment's array while
+// another thread reads it. Elsewhere, and where no thread can be started, Qt reads the configuration as
+// always.
 //
 // Make the object before the application object and wait for it before the first font is used; the
 // destructor waits too.
@@ -30,10 +36,9 @@ private:
 // - the user's locale is taken from the environment (setlocale(LC_ALL, "")), as the application object would
 //   a moment later: switched under it, fontconfig would read the decimal numbers of its files in another
 //   locale;
-// - the start-up notification tokens ("DESKTOP_STARTUP_ID", "XDG_ACTIVATION_TOKEN"), which Qt's display
-//   plugins and GTK take out of the environment as they start, are moved to its end. Taking out a variable
-//   moves every later one a place down, and a reader on another thread could step past one of them; taking
-//   out the last one moves nothing.
+// - the launcher's start-up notification id ("DESKTOP_STARTUP_ID"), which Qt's X11 plugin and GTK take out of
+//   the environment as they start, is moved to its end. Taking out a variable moves every later one a place
+//   down, and a reader on another thread could step past one of them; taking out the last one moves nothing.
 void PrepareEnvironmentForPreload();
 
 // Sets `name` again with its own value, which puts it last in the environment; an unset name stays unset.

@@ -1,6 +1,9 @@
-// What the font-configuration thread's start does to the process: the variables Qt and GTK take out of the
-// environment while the thread may read it end up last, with their values, and nothing else moves.
+// When the font-configuration thread starts (only where Qt starts on X11), and what its start does to the
+// process: the variable Qt and GTK take out of the environment while the thread may read it ends up last,
+// with its value, and nothing else moves.
 #include "platform/FontConfigPreload.h"
+
+#include "platform/DisplayCheck.h"
 
 #include <clocale>
 #include <cstdlib>
@@ -85,12 +88,10 @@ TEST(FontConfigPreload, AVariableMovedToTheEndKeepsItsValueAndTheOthersTheirOrde
     }
 }
 
-TEST(FontConfigPreload, TheStartupTokensStandLastAndTheLocaleIsTheUsers) {
+TEST(FontConfigPreload, TheStartupIdStandsLastAndTheLocaleIsTheUsers) {
     const std::string localeBefore = std::setlocale(LC_ALL, nullptr);
-    const ScopedVariables variables({{"DESKTOP_STARTUP_ID", "launcher-1_TIME7"},
-                                     {"XDG_ACTIVATION_TOKEN", "token-2"},
-                                     {"AMBREL_TEST_AFTER", "after"},
-                                     {"LC_ALL", "C.UTF-8"}});
+    const ScopedVariables variables(
+        {{"DESKTOP_STARTUP_ID", "launcher-1_TIME7"}, {"AMBREL_TEST_AFTER", "after"}, {"LC_ALL", "C.UTF-8"}});
     // The program's own locale until then is the portable one, as it is at the start of every program.
     std::setlocale(LC_ALL, "C");
     const std::vector<std::string> before = Environment();
@@ -99,12 +100,43 @@ TEST(FontConfigPreload, TheStartupTokensStandLastAndTheLocaleIsTheUsers) {
     const std::string locale = std::setlocale(LC_ALL, nullptr);
     std::setlocale(LC_ALL, localeBefore.c_str());
 
-    ASSERT_GE(after.size(), 2U);
-    EXPECT_EQ(after[after.size() - 2], "DESKTOP_STARTUP_ID=launcher-1_TIME7");
-    EXPECT_EQ(after.back(), "XDG_ACTIVATION_TOKEN=token-2");
-    const std::vector<std::string> tokens = {"DESKTOP_STARTUP_ID", "XDG_ACTIVATION_TOKEN"};
-    EXPECT_EQ(Without(after, tokens), Without(before, tokens));
+    ASSERT_FALSE(after.empty());
+    EXPECT_EQ(after.back(), "DESKTOP_STARTUP_ID=launcher-1_TIME7");
+    EXPECT_EQ(Without(after, {"DESKTOP_STARTUP_ID"}), Without(before, {"DESKTOP_STARTUP_ID"}));
     EXPECT_EQ(locale, "C.UTF-8");
+}
+
+// The thread runs only where Qt starts on X11; on Wayland GTK's theme writes the environment meanwhile.
+TEST(FontConfigPreload, StartsOnX11AsQtChoosesItsPlatform) {
+    using Value = std::optional<std::string>;
+    struct Case {
+        Value platform, display, waylandDisplay, sessionType;
+        bool x11;
+    };
+    const Case cases[] = {
+        {std::nullopt, ":0", std::nullopt, "x11", true},
+        {std::nullopt, ":0", std::nullopt, std::nullopt, true},
+        // A Wayland session, with or without its X server beside it: Qt tries Wayland first.
+        {std::nullopt, ":0", "wayland-0", "wayland", false},
+        {std::nullopt, ":0", "wayland-0", std::nullopt, false},
+        {std::nullopt, ":0", std::nullopt, "wayland", false},
+        {std::nullopt, std::nullopt, std::nullopt, std::nullopt, false},
+        // Chosen by the user: the first platform named counts.
+        {"xcb", ":0", "wayland-0", "wayland", true},
+        {"xcb:no_xi2;wayland", ":0", "wayland-0", "wayland", true},
+        {"wayland;xcb", ":0", std::nullopt, "x11", false},
+        {"offscreen", ":0", std::nullopt, "x11", false},
+        {"", ":0", std::nullopt, "x11", true},
+    };
+    for (const Case& c : cases) {
+        const ScopedVariables variables({{"QT_QPA_PLATFORM", c.platform},
+                                         {"DISPLAY", c.display},
+                                         {"WAYLAND_DISPLAY", c.waylandDisplay},
+                                         {"XDG_SESSION_TYPE", c.sessionType}});
+        EXPECT_EQ(StartsOnX11(), c.x11)
+            << c.platform.value_or("(unset)") << " " << c.display.value_or("(unset)") << " "
+            << c.waylandDisplay.value_or("(unset)") << " " << c.sessionType.value_or("(unset)");
+    }
 }
 
 } // namespace
