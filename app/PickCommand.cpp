@@ -1,7 +1,7 @@
 #include "app/PickCommand.h"
 
 #include "colour/WebColorWriter.h"
-#include "controls/ScreenColorPick.h"
+#include "controls/pick/ScreenColorPick.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ColorPickSession.h"
+#include "platform/desktop/ColorPickSession.h"
 
 #include <chrono>
 

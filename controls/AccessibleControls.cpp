@@ -1,9 +1,9 @@
 #include "controls/AccessibleControls.h"
 
-#include "controls/CSkinButton.h"
+#include "controls/skin/CSkinButton.h"
 #include "controls/PictureBox.h"
 #include "controls/PictureBoxAccessible.h"
-#include "controls/SkinButtonAccessible.h"
+#include "controls/skin/SkinButtonAccessible.h"
 
 #include <QAccessible>
 

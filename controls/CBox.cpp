@@ -1,7 +1,7 @@
 #include "controls/CBox.h"
 
-#include "platform/Drawing.h"
-#include "platform/SystemColors.h"
+#include "platform/drawing/Drawing.h"
+#include "platform/drawing/SystemColors.h"
 
 #include <QMouseEvent>
 

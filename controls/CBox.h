@@ -2,7 +2,7 @@
 
 #include "colour/ColorValue.h"
 #include "controls/RetainedImage.h"
-#include "platform/PropertyBag.h"
+#include "platform/drawing/PropertyBag.h"
 
 #include <QWidget>
 #include <cstdint>

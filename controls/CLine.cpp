@@ -1,8 +1,8 @@
 #include "controls/CLine.h"
 
-#include "platform/Drawing.h"
-#include "platform/Screen.h"
-#include "platform/SystemColors.h"
+#include "platform/drawing/Drawing.h"
+#include "platform/drawing/Screen.h"
+#include "platform/drawing/SystemColors.h"
 
 #include <cmath>
 

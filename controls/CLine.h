@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controls/RetainedImage.h"
-#include "platform/PropertyBag.h"
+#include "platform/drawing/PropertyBag.h"
 
 #include <QWidget>
 #include <cstdint>

@@ -2,8 +2,8 @@
 
 #include "controls/AccessibleControls.h"
 #include "controls/MouseArgs.h"
-#include "platform/Drawing.h"
-#include "platform/SystemColors.h"
+#include "platform/drawing/Drawing.h"
+#include "platform/drawing/SystemColors.h"
 
 #include <QAccessible>
 #include <QMouseEvent>

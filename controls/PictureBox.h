@@ -2,7 +2,7 @@
 
 #include "colour/ColorValue.h"
 #include "controls/RetainedImage.h"
-#include "platform/Rect.h"
+#include "platform/drawing/Rect.h"
 
 #include <QWidget>
 #include <optional>

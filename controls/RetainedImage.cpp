@@ -1,6 +1,6 @@
 #include "controls/RetainedImage.h"
 
-#include "platform/Drawing.h"
+#include "platform/drawing/Drawing.h"
 
 #include <QEvent>
 #include <QPaintEvent>

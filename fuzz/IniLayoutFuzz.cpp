@@ -2,7 +2,7 @@
 // promises that hold for any file. The input is up to three entries, each as three lines (section, key,
 // value), then a NUL, then the file; without a NUL the whole input is the file and one entry is written.
 // A broken promise aborts, which libFuzzer reports with the input that caused it.
-#include "platform/IniLayout.h"
+#include "platform/files/IniLayout.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,8 +1,8 @@
 // The main window's four skinned buttons on a plain window, with their saved properties, for screenshots.
 // A fifth, disabled copy of the Exit button shows the engraved caption.
-#include "controls/CSkinButton.h"
-#include "platform/Fonts.h"
-#include "platform/PropertyBag.h"
+#include "controls/skin/CSkinButton.h"
+#include "platform/drawing/Fonts.h"
+#include "platform/drawing/PropertyBag.h"
 #include "tests/support/SavedButtons.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 #include "colour/ColorValue.h"
 #include "controls/CBox.h"
 #include "controls/PictureBox.h"
-#include "platform/SystemColors.h"
+#include "platform/drawing/SystemColors.h"
 #include "window/Form1.h"
 
 #include <QLabel>

@@ -1,9 +1,9 @@
 #include "colour/ColorText.h"
 #include "controls/MouseArgs.h"
 #include "controls/PictureBox.h"
-#include "platform/Screen.h"
-#include "platform/SingleByteText.h"
-#include "platform/SystemColors.h"
+#include "platform/drawing/Screen.h"
+#include "platform/drawing/SingleByteText.h"
+#include "platform/drawing/SystemColors.h"
 #include "window/ControlText.h"
 #include "window/Form1.h"
 

@@ -1,6 +1,6 @@
 #include "colour/PastedColor.h"
 #include "controls/PictureBox.h"
-#include "platform/SingleByteText.h"
+#include "platform/drawing/SingleByteText.h"
 #include "window/Form1.h"
 #include "window/PreviewMenu.h"
 

@@ -1,5 +1,5 @@
 #include "controls/CBox.h"
-#include "controls/CSkinButton.h"
+#include "controls/skin/CSkinButton.h"
 #include "controls/MouseArgs.h"
 #include "controls/PictureBox.h"
 #include "window/AboutText.h"

@@ -1,6 +1,6 @@
 #include "window/Form1.h"
 
-#include "platform/Fonts.h"
+#include "platform/drawing/Fonts.h"
 #include "window/PreviewMenu.h"
 
 #include <utility>

@@ -2,9 +2,9 @@
 
 #include "colour/ColorValue.h"
 #include "colour/WebColorWriter.h"
-#include "platform/ColorPickSession.h"
-#include "platform/Pointer.h"
-#include "platform/SettingsLocation.h"
+#include "platform/desktop/ColorPickSession.h"
+#include "platform/desktop/Pointer.h"
+#include "platform/files/SettingsLocation.h"
 #include "window/FormState.h"
 #include "window/RightAlignedCaption.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "colour/ColorValue.h"
-#include "controls/clsMemDC.h"
-#include "platform/FilePath.h"
-#include "platform/Rect.h"
-#include "platform/Surface.h"
+#include "controls/skin/clsMemDC.h"
+#include "platform/files/FilePath.h"
+#include "platform/drawing/Rect.h"
+#include "platform/drawing/Surface.h"
 
 #include <QString>
 #include <array>

@@ -1,8 +1,8 @@
 #include "controls/MouseArgs.h"
 #include "controls/PictureBox.h"
-#include "platform/Drawing.h"
-#include "platform/Pointer.h"
-#include "platform/ShownColors.h"
+#include "platform/drawing/Drawing.h"
+#include "platform/desktop/Pointer.h"
+#include "platform/drawing/ShownColors.h"
 #include "window/ControlText.h"
 #include "window/Form1.h"
 

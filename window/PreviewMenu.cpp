@@ -1,6 +1,6 @@
 #include "window/PreviewMenu.h"
 
-#include "platform/Fonts.h"
+#include "platform/drawing/Fonts.h"
 
 #include <QAction>
 #include <QWidget>

@@ -1,9 +1,9 @@
 #include "colour/ColorText.h"
 #include "controls/CBox.h"
 #include "controls/PictureBox.h"
-#include "platform/Drawing.h"
-#include "platform/Resources.h"
-#include "platform/SystemColors.h"
+#include "platform/drawing/Drawing.h"
+#include "platform/drawing/Resources.h"
+#include "platform/drawing/SystemColors.h"
 #include "window/ControlText.h"
 #include "window/Form1.h"
 

@@ -1,4 +1,4 @@
-#include "controls/ScreenColorPick.h"
+#include "controls/pick/ScreenColorPick.h"
 #include "window/Form1.h"
 
 #include <QMessageBox>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ExitHook.h"
-#include "platform/TerminationSignals.h"
+#include "platform/desktop/ExitHook.h"
+#include "platform/desktop/TerminationSignals.h"
 
 namespace ambrel {
 

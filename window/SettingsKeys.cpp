@@ -1,7 +1,7 @@
 #include "window/SettingsKeys.h"
 
 #include "colour/ColorText.h"
-#include "platform/IniFile.h"
+#include "platform/files/IniFile.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,8 +1,8 @@
 // One pointer move while picking: the grab of the pixels around the hot spot, the magnifier drawn from them,
 // moved beside the pointer and painted. Offscreen against a desktop held in memory; under X11
 // (QT_QPA_PLATFORM=xcb) also against the X server's own pixels.
-#include "controls/Magnifier.h"
-#include "controls/MagnifierPick.h"
+#include "controls/pick/Magnifier.h"
+#include "controls/pick/MagnifierPick.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -1,5 +1,5 @@
 // A face rebuild against a press: the rebuild reads the skin, a press only copies a prepared face.
-#include "controls/CSkinButton.h"
+#include "controls/skin/CSkinButton.h"
 #include "tests/support/SavedButtons.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The refresh cycle alone, and one slider notification through to every widget painted.
 #include "DragWindow.h"
 #include "colour/ColorValue.h"
-#include "platform/ShownColors.h"
+#include "platform/drawing/ShownColors.h"
 #include "window/Form1.h"
 
 #include <QApplication>

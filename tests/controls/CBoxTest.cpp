@@ -1,7 +1,7 @@
 #include "controls/CBox.h"
 
 #include "EdgeModel.h"
-#include "platform/PropertyBag.h"
+#include "platform/drawing/PropertyBag.h"
 #include "tests/support/Palettes.h"
 #include "tests/support/Pixels.h"
 

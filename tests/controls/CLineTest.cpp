@@ -1,7 +1,7 @@
 #include "controls/CLine.h"
 
-#include "platform/PropertyBag.h"
-#include "platform/Screen.h"
+#include "platform/drawing/PropertyBag.h"
+#include "platform/drawing/Screen.h"
 #include "tests/support/Palettes.h"
 #include "tests/support/Pixels.h"
 

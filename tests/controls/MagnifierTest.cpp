@@ -1,9 +1,9 @@
 // The magnifier's picture, where it goes beside the pointer, and a pick driven by keys and clicks over a
 // desktop whose pixels the test makes up.
-#include "controls/Magnifier.h"
+#include "controls/pick/Magnifier.h"
 
-#include "controls/MagnifierPick.h"
-#include "controls/ScreenColorPick.h"
+#include "controls/pick/MagnifierPick.h"
+#include "controls/pick/ScreenColorPick.h"
 #include "tests/support/QtPrinters.h"
 
 #include <QSignalSpy>

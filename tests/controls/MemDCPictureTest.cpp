@@ -1,6 +1,6 @@
-#include "controls/clsMemDC.h"
-#include "platform/Drawing.h"
-#include "platform/Resources.h"
+#include "controls/skin/clsMemDC.h"
+#include "platform/drawing/Drawing.h"
+#include "platform/drawing/Resources.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

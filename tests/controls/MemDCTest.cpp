@@ -1,5 +1,5 @@
-#include "controls/clsMemDC.h"
-#include "platform/Drawing.h"
+#include "controls/skin/clsMemDC.h"
+#include "platform/drawing/Drawing.h"
 
 #include <QImage>
 #include <cstdint>

@@ -1,9 +1,9 @@
 // The property descriptions the user controls give a form designer, read the way a designer reads them.
-#include "platform/PropertyDescription.h"
+#include "platform/drawing/PropertyDescription.h"
 
 #include "controls/CBox.h"
 #include "controls/CLine.h"
-#include "controls/CSkinButton.h"
+#include "controls/skin/CSkinButton.h"
 #include "controls/PictureBox.h"
 
 #include <QMetaClassInfo>

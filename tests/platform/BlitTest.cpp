@@ -1,5 +1,5 @@
 #include "PlatformTestSupport.h"
-#include "platform/Drawing.h"
+#include "platform/drawing/Drawing.h"
 
 #include <gtest/gtest.h>
 #include <limits>

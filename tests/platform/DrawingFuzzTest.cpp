@@ -1,7 +1,7 @@
 // Random operations with random (often absurd) coordinates on small surfaces. Built with AddressSanitizer,
 // so a read or write outside a pixel buffer stops the test; and each operation is checked to leave every
 // pixel outside the area it may touch alone, which also catches a write that wraps into the next row.
-#include "platform/Drawing.h"
+#include "platform/drawing/Drawing.h"
 
 #include <QFont>
 #include <QString>

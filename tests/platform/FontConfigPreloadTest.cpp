@@ -1,9 +1,9 @@
 // When the font-configuration thread starts (only where Qt starts on X11), and what its start does to the
 // process: the variable Qt and GTK take out of the environment while the thread may read it ends up last,
 // with its value, and nothing else moves.
-#include "platform/FontConfigPreload.h"
+#include "platform/desktop/FontConfigPreload.h"
 
-#include "platform/DisplayCheck.h"
+#include "platform/desktop/DisplayCheck.h"
 
 #include <clocale>
 #include <cstdlib>

@@ -1,5 +1,5 @@
 // The keys that bear a character on the Russian layout, by the key codes X11 and Wayland report.
-#include "platform/KeyboardMap.h"
+#include "platform/desktop/KeyboardMap.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "colour/ColorValue.h"
-#include "platform/Surface.h"
+#include "platform/drawing/Surface.h"
 #include "tests/support/Palettes.h"
 #include "tests/support/Pixels.h"
 

@@ -1,4 +1,4 @@
-#include "platform/Rect.h"
+#include "platform/drawing/Rect.h"
 
 #include <gtest/gtest.h>
 #include <limits>

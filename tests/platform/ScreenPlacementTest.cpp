@@ -1,4 +1,4 @@
-#include "platform/ScreenPlacement.h"
+#include "platform/desktop/ScreenPlacement.h"
 
 #include <gtest/gtest.h>
 

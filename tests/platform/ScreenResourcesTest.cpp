@@ -1,6 +1,6 @@
-#include "platform/Fonts.h"
-#include "platform/Resources.h"
-#include "platform/Screen.h"
+#include "platform/drawing/Fonts.h"
+#include "platform/drawing/Resources.h"
+#include "platform/drawing/Screen.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "platform/Surface.h"
+#include "platform/drawing/Surface.h"
 
 #include "PlatformTestSupport.h"
 

@@ -1,8 +1,8 @@
-#include "platform/SystemColors.h"
+#include "platform/drawing/SystemColors.h"
 
 #include "PlatformTestSupport.h"
-#include "platform/Screen.h"
-#include "platform/ShownColors.h"
+#include "platform/drawing/Screen.h"
+#include "platform/drawing/ShownColors.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -2,7 +2,7 @@
 // waiting for good: in the window, asking again closes the pending request and starts another, whose colour
 // is taken; `--pick` gives up after its limit.
 #include "app/PickCommand.h"
-#include "platform/PortalColorPick.h"
+#include "platform/desktop/PortalColorPick.h"
 #include "tests/portal/FakePortal.h"
 #include "tests/portal/PrivateBus.h"
 #include "tests/support/FormFixture.h"

@@ -1,6 +1,6 @@
 // Picking through the desktop portal, against a stand-in portal on a private bus: the colour it answers, its
 // cancel, answers without a usable colour, and no portal at all.
-#include "platform/PortalColorPick.h"
+#include "platform/desktop/PortalColorPick.h"
 #include "tests/portal/FakePortal.h"
 #include "tests/portal/PrivateBus.h"
 

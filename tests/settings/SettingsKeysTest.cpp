@@ -1,6 +1,6 @@
 #include "window/SettingsKeys.h"
 
-#include "platform/IniFile.h"
+#include "platform/files/IniFile.h"
 #include "tests/support/FileBytes.h"
 
 #include <QFile>

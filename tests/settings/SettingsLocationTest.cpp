@@ -1,6 +1,6 @@
-#include "platform/SettingsLocation.h"
+#include "platform/files/SettingsLocation.h"
 
-#include "platform/IniFile.h"
+#include "platform/files/IniFile.h"
 #include "tests/support/FileBytes.h"
 
 #include <QCoreApplication>

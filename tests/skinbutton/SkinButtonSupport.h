@@ -1,9 +1,9 @@
 #pragma once
 
 #include "colour/ColorValue.h"
-#include "controls/CSkinButton.h"
-#include "platform/PropertyBag.h"
-#include "platform/Surface.h"
+#include "controls/skin/CSkinButton.h"
+#include "platform/drawing/PropertyBag.h"
+#include "platform/drawing/Surface.h"
 #include "tests/support/SavedButtons.h"
 
 #include <QImage>

@@ -1,7 +1,7 @@
 // Both faces against the pieces of the skin, and the caption on them.
 #include "SkinButtonSupport.h"
-#include "platform/Resources.h"
-#include "platform/SystemColors.h"
+#include "platform/drawing/Resources.h"
+#include "platform/drawing/SystemColors.h"
 #include "tests/support/QtPrinters.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 // Properties of the button: defaults, what each write does, and the saved form.
 #include "SkinButtonSupport.h"
-#include "platform/SystemColors.h"
+#include "platform/drawing/SystemColors.h"
 
 #include <QApplication>
 #include <QSignalSpy>

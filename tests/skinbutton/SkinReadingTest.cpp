@@ -1,8 +1,8 @@
 // Values a button takes from its skin: the built-in skin, skins of other shapes, failed loads.
 #include "SkinButtonSupport.h"
-#include "controls/SkinMetadata.h"
-#include "platform/Resources.h"
-#include "platform/SystemColors.h"
+#include "controls/skin/SkinMetadata.h"
+#include "platform/drawing/Resources.h"
+#include "platform/drawing/SystemColors.h"
 
 #include <gtest/gtest.h>
 #include <map>

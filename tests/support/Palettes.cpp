@@ -1,6 +1,6 @@
 #include "tests/support/Palettes.h"
 
-#include "platform/Surface.h"
+#include "platform/drawing/Surface.h"
 
 #include <QGuiApplication>
 

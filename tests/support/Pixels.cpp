@@ -1,6 +1,6 @@
 #include "tests/support/Pixels.h"
 
-#include "platform/SystemColors.h"
+#include "platform/drawing/SystemColors.h"
 
 #include <QCoreApplication>
 #include <QPixmap>

@@ -2,9 +2,9 @@
 // result box, each driven by key and mouse events.
 #include "colour/ColorText.h"
 #include "controls/CBox.h"
-#include "controls/CSkinButton.h"
+#include "controls/skin/CSkinButton.h"
 #include "controls/PictureBox.h"
-#include "platform/SystemColors.h"
+#include "platform/drawing/SystemColors.h"
 #include "tests/support/FormFixture.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
 // The frame that measures its caption once and the label caption that keeps its right edge.
-#include "platform/Fonts.h"
+#include "platform/drawing/Fonts.h"
 #include "window/FrameBox.h"
 #include "window/RightAlignedCaption.h"
 

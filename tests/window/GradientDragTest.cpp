@@ -2,8 +2,8 @@
 // the pinning to the bar's columns, the hidden pointer, the release that reshapes the blend, a drag that
 // loses the mouse, and the presses on the two end swatches.
 #include "controls/PictureBox.h"
-#include "platform/Pointer.h"
-#include "platform/Resources.h"
+#include "platform/desktop/Pointer.h"
+#include "platform/drawing/Resources.h"
 #include "tests/support/FormFixture.h"
 
 #include <QCursor>

@@ -1,9 +1,9 @@
 // Every control at its place and size, with its settings; the two stacked pages; the system-colour grid.
 #include "controls/CBox.h"
 #include "controls/CLine.h"
-#include "controls/CSkinButton.h"
+#include "controls/skin/CSkinButton.h"
 #include "controls/PictureBox.h"
-#include "platform/SystemColors.h"
+#include "platform/drawing/SystemColors.h"
 #include "tests/support/ExpectedLayout.h"
 #include "tests/support/FormFixture.h"
 #include "window/TabStrip.h"

@@ -2,7 +2,7 @@
 // bar and its ends; the no-change failure of an untranslatable colour.
 #include "controls/CBox.h"
 #include "controls/PictureBox.h"
-#include "platform/SystemColors.h"
+#include "platform/drawing/SystemColors.h"
 #include "support/ExpectedVersion.h"
 #include "tests/support/FormFixture.h"
 #include "tests/support/Pixels.h"

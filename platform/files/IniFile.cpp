@@ -1,0 +1,158 @@
+#include "platform/files/IniFile.h"
+
+#include "platform/files/FileBytes.h"
+#include "platform/files/FileLock.h"
+#include "platform/files/ReplacementFile.h"
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
+#include <unistd.h>
+#include <vector>
+
+namespace ambrel {
+
+namespace {
+
+// How long a write waits for another process's write of the same file (a large file takes a while).
+constexpr std::chrono::milliseconds kLockPatience{10'000};
+constexpr std::size_t kCopyChunk = std::size_t{64} * 1024;
+
+class FileSource : public ByteSource {
+public:
+    explicit FileSource(const FileDescriptor& file) : file_(file) {}
+    std::int64_t Read(char* data, std::size_t size) override { return ReadSome(file_, data, size); }
+
+private:
+    const FileDescriptor& file_;
+};
+
+std::string CutToBuffer(std::string_view text, std::size_t bufferSize) {
+    if (bufferSize == 0) {
+        return {};
+    }
+    return std::string(text.substr(0, std::min(text.size(), bufferSize - 1)));
+}
+
+bool IsBlankOrCr(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
+
+// Copies count bytes from the source's position to out.
+bool CopyBytes(const FileDescriptor& source, ReplacementFile& out, std::int64_t count,
+               std::vector<char>& buffer) {
+    while (count > 0) {
+        const ssize_t got = ReadSome(source, buffer.data(), std::min(buffer.size(), std::size_t(count)));
+        if (got <= 0 || !out.Write(buffer.data(), std::size_t(got))) {
+            return false;
+        }
+        count -= got;
+    }
+    return true;
+}
+
+bool CopyRest(const FileDescriptor& source, ReplacementFile& out, std::vector<char>& buffer) {
+    while (true) {
+        const ssize_t got = ReadSome(source, buffer.data(), buffer.size());
+        if (got < 0) {
+            return false;
+        }
+        if (got == 0) {
+            return true;
+        }
+        if (!out.Write(buffer.data(), std::size_t(got))) {
+            return false;
+        }
+    }
+}
+
+// The old file (when there is one) with the edits, written to out.
+bool WriteEdited(const FileDescriptor& source, const std::vector<ProfileEdit>& edits, ReplacementFile& out) {
+    std::vector<char> buffer(kCopyChunk);
+    std::int64_t at = 0;
+    for (const ProfileEdit& edit : edits) {
+        if (source.IsOpen() && !CopyBytes(source, out, edit.cutFrom - at, buffer)) {
+            return false;
+        }
+        if (!out.Write(edit.insert.data(), edit.insert.size())) {
+            return false;
+        }
+        if (source.IsOpen() && !Skip(source, edit.cutTo - edit.cutFrom)) {
+            return false;
+        }
+        at = edit.cutTo;
+    }
+    return !source.IsOpen() || CopyRest(source, out, buffer);
+}
+
+} // namespace
+
+std::string ReadProfileString(std::string_view section, std::string_view key, std::string_view defaultValue,
+                              std::size_t bufferSize, const FilePath& path) {
+    if (KindOf(path) == FileKind::File) {
+        const FileDescriptor file = OpenForReading(path);
+        if (file.IsOpen()) {
+            FileSource source(file);
+            if (const std::optional<std::string> value = FindProfileValue(source, section, key)) {
+                return CutToBuffer(*value, bufferSize);
+            }
+        }
+    }
+    // The platform drops trailing blanks from the default as well.
+    defaultValue = defaultValue.substr(0, defaultValue.find('\0'));
+    while (!defaultValue.empty() && IsBlankOrCr(defaultValue.back())) {
+        defaultValue.remove_suffix(1);
+    }
+    return CutToBuffer(defaultValue, bufferSize);
+}
+
+bool WriteProfileStrings(std::span<const ProfileEntry> entries, const FilePath& path) {
+    if (!std::all_of(entries.begin(), entries.end(), IsSafeEntry) || NamesOneKeyTwice(entries)) {
+        return false;
+    }
+    // A settings file that is a link (kept with the user's other settings elsewhere) stays one.
+    const FilePath target = FollowLinks(path);
+    const FileKind kind = KindOf(target);
+    if ((kind != FileKind::File && kind != FileKind::Missing) ||
+        (kind == FileKind::Missing && !MakeFolders(target.Folder()))) {
+        return false;
+    }
+    const FileLock lock(target.WithSuffix(".lock"), kLockPatience);
+    if (!lock.IsHeld()) {
+        return false;
+    }
+    // Looked at again under the lock: another process may have created the file meanwhile.
+    FileDescriptor source;
+    if (KindOf(target) == FileKind::File) {
+        source = OpenForReading(target);
+        if (!source.IsOpen()) {
+            return false;
+        }
+    } else if (KindOf(target) != FileKind::Missing) {
+        return false;
+    }
+    std::optional<std::vector<ProfileEdit>> edits;
+    if (source.IsOpen()) {
+        FileSource reader(source);
+        edits = PlanProfileEdits(reader, entries);
+        if (!edits || ::lseek(source.Get(), 0, SEEK_SET) != 0) {
+            return false;
+        }
+    } else {
+        class NoBytes : public ByteSource {
+        public:
+            std::int64_t Read(char*, std::size_t) override { return 0; }
+        } nothing;
+        edits = PlanProfileEdits(nothing, entries);
+    }
+    ReplacementFile out(target);
+    return edits && WriteEdited(source, *edits, out) && out.Commit();
+}
+
+bool WriteProfileString(std::string_view section, std::string_view key, std::string_view value,
+                        const FilePath& path) {
+    const ProfileEntry entry{section, key, value};
+    return WriteProfileStrings(std::span(&entry, 1), path);
+}
+
+} // namespace ambrel
