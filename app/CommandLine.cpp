@@ -5,6 +5,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -19,7 +20,7 @@ QString HelpText(const QCommandLineParser& parser, const QStringList& arguments)
     QString text = parser.helpText();
     const qsizetype firstBreak = text.indexOf(QLatin1Char('\n'));
     text.remove(0, firstBreak < 0 ? text.size() : firstBreak);
-    return QStringLiteral("Usage: %1 [options]").arg(program) + text;
+    return QCoreApplication::translate("CommandLine", "Использование: %1 [параметры]").arg(program) + text;
 }
 
 QString FormatNames(QStringView separator) {
@@ -67,26 +68,32 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments) {
         return {};
     }
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Ambrel, a colour picker: mix a colour and copy it as text."));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help and exit."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine", "Ambrel, пипетка цвета: смешайте цвет и скопируйте его как текст."));
+    const QCommandLineOption help(
+        {QStringLiteral("h"), QStringLiteral("help")},
+        QCoreApplication::translate("CommandLine", "Показать эту справку и выйти."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Show the version and exit."));
+                                     QCoreApplication::translate("CommandLine", "Показать версию и выйти."));
     const QCommandLineOption color(
         QStringLiteral("color"),
-        QStringLiteral("Start with this colour instead of the saved one: #rrggbb, rgb(), hsl(), hwb(), a CSS "
-                       "colour name or a decimal number."),
-        QStringLiteral("VALUE"));
+        QCoreApplication::translate(
+            "CommandLine",
+            "Начать с этого цвета вместо сохранённого: #rrggbb, rgb(), hsl(), hwb(), имя цвета CSS "
+            "или десятичное число."),
+        QCoreApplication::translate("CommandLine", "ЗНАЧЕНИЕ"));
     const QCommandLineOption print(
         QStringLiteral("print"),
-        QStringLiteral("When the program ends, print the colour shown in FORMAT: %1.")
+        QCoreApplication::translate("CommandLine",
+                                    "При выходе из программы вывести показанный цвет в ФОРМАТЕ: %1.")
             .arg(FormatNames(u", ")),
-        QStringLiteral("FORMAT"));
+        QCoreApplication::translate("CommandLine", "ФОРМАТ"));
     const QCommandLineOption pick(
         QStringLiteral("pick"),
-        QStringLiteral("Pick a colour from the screen at once, without the window, print it as #rrggbb and "
-                       "exit; Esc or a failure exits 1. The settings file is neither read nor written."));
+        QCoreApplication::translate(
+            "CommandLine",
+            "Сразу взять цвет с экрана, без окна, вывести его как #rrggbb и выйти; при Esc или сбое "
+            "код выхода 1. Файл настроек не читается и не пишется."));
     // "-reverse" is one unknown word, not "-r -e -v ..." that would ask for the version.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOption(help);
@@ -112,8 +119,9 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments) {
         request.startColor = ReadColorArgument(value.toStdString());
         if (!request.startColor) {
             return Failure(arguments,
-                           QStringLiteral("--color: '%1' is not a colour (try #9aff00, "
-                                          "rgb(154, 255, 0), hsl(84, 100%, 50%), orange or 10157978)")
+                           QCoreApplication::translate(
+                               "CommandLine", "--color: «%1» — не цвет (например, #9aff00, rgb(154, 255, 0), "
+                                              "hsl(84, 100%, 50%), orange или 10157978)")
                                .arg(Shown(value)));
         }
     }
@@ -121,7 +129,8 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments) {
         request.printFormat = parser.value(print);
         const std::string name = request.printFormat.toStdString();
         if (std::find(kPrintFormatNames.begin(), kPrintFormatNames.end(), name) == kPrintFormatNames.end()) {
-            return Failure(arguments, QStringLiteral("--print: '%1' is no format (one of %2)")
+            return Failure(arguments, QCoreApplication::translate("CommandLine",
+                                                                  "--print: «%1» — не формат (один из: %2)")
                                           .arg(Shown(request.printFormat), FormatNames(u", ")));
         }
     }

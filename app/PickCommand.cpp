@@ -44,7 +44,7 @@ int PickFromCommandLine(ColorPickSession& pick, std::chrono::seconds limit) {
         end(0);
     });
     QObject::connect(&pick, &ColorPickSession::Cancelled, &deadline, [end] {
-        PrintFailure(QStringLiteral("цвет не взят: выбор отменён."));
+        PrintFailure(QCoreApplication::translate("PickCommand", "цвет не взят: выбор отменён."));
         end(1);
     });
     QObject::connect(&pick, &ColorPickSession::Failed, &deadline, [end](const QString& message) {
@@ -54,7 +54,8 @@ int PickFromCommandLine(ColorPickSession& pick, std::chrono::seconds limit) {
     // A picker that never answers (a desktop portal that has stopped, say) must not keep a script waiting.
     QObject::connect(&deadline, &QTimer::timeout, &pick, [&pick, limit] {
         pick.Abandon();
-        PrintFailure(QStringLiteral("цвет не взят: за %1 с выбор не сделан.").arg(limit.count()));
+        PrintFailure(QCoreApplication::translate("PickCommand", "цвет не взят: за %1 с выбор не сделан.")
+                         .arg(limit.count()));
         QCoreApplication::exit(1);
     });
     // Started from the event loop: an outcome that comes at once still finds the loop running to end.

@@ -4,30 +4,45 @@
 #include "colour/ColorArguments.h"
 #include "platform/desktop/DisplayCheck.h"
 #include "platform/desktop/FontConfigPreload.h"
-#include "platform/drawing/Resources.h"
 #include "platform/desktop/Translations.h"
+#include "platform/drawing/Resources.h"
 #include "window/Form1.h"
 #include "window/SettingsGuard.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QThreadPool>
 #include <array>
 #include <cstdio>
 #include <optional>
 #include <string>
 
+namespace {
+
+// Help, version and a failure answer before any window, and without a display; the catalogues need an
+// application object, so the arguments are read again with one.
+int AnswerWithoutWindow(int argc, char* argv[]) {
+    char fallbackName[] = "ostrel";
+    std::array<char*, 2> coreArguments = {argc > 0 && argv[0] != nullptr ? argv[0] : fallbackName, nullptr};
+    int coreArgumentCount = 1;
+    QCoreApplication core(coreArgumentCount, coreArguments.data());
+    ambrel::InstallTranslations(core, ambrel::TextReader::CommandLine);
+    const ambrel::CommandLineRequest request = ambrel::ParseCommandLine(ambrel::ArgumentsOf(argc, argv));
+    const bool failed = request.action == ambrel::CommandLineAction::Fail;
+    std::fputs(request.text.toLocal8Bit().constData(), failed ? stderr : stdout);
+    return failed ? 1 : 0;
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
     ambrel::SetApplicationIdentity();
     const ambrel::CommandLineRequest request = ambrel::ParseCommandLine(ambrel::ArgumentsOf(argc, argv));
-    if (request.action == ambrel::CommandLineAction::Fail) {
-        // Before any window: a value that does not read never starts the program.
-        std::fputs(request.text.toLocal8Bit().constData(), stderr);
-        return 1;
-    }
-    if (request.action == ambrel::CommandLineAction::ShowHelp ||
+    // A value that does not read never starts the program.
+    if (request.action == ambrel::CommandLineAction::Fail ||
+        request.action == ambrel::CommandLineAction::ShowHelp ||
         request.action == ambrel::CommandLineAction::ShowVersion) {
-        std::fputs(request.text.toLocal8Bit().constData(), stdout);
-        return 0;
+        return AnswerWithoutWindow(argc, argv);
     }
 
     // Without a display Qt would abort with a core dump: one line and status 1 instead, as X programs do.
@@ -48,11 +63,12 @@ int main(int argc, char* argv[]) {
     // so: the window's tall frames would start four threads at start-up to paint a few hundred pixels.
     QThreadPool::globalInstance()->setMaxThreadCount(1);
     QApplication::setWindowIcon(ambrel::ApplicationIcon());
-    // The colour dialog and the message box in the user's language; the window's captions are its own.
-    ambrel::InstallQtTranslations(app);
+    // The pick's outcome is the command line's to tell.
+    const bool pick = request.action == ambrel::CommandLineAction::Pick;
+    ambrel::InstallTranslations(app, pick ? ambrel::TextReader::CommandLine : ambrel::TextReader::Window);
     // Every path from here on uses fonts.
     fontConfig.Wait();
-    if (request.action == ambrel::CommandLineAction::Pick) {
+    if (pick) {
         return ambrel::PickFromCommandLine();
     }
     ambrel::Form1 window;

@@ -6,6 +6,7 @@
 #include "platform/drawing/SystemColors.h"
 #include "window/Form1.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
@@ -16,10 +17,21 @@ namespace ambrel {
 
 namespace {
 
-const std::array<QString, 3> kChannelNames = {QStringLiteral("Красный"), QStringLiteral("Зелёный"),
-                                              QStringLiteral("Синий")};
-const QString kBrightnessName = QStringLiteral("Яркость");
-const QString kColourName = QStringLiteral("Цвет");
+constexpr std::array<const char*, 3> kChannelNames = {QT_TRANSLATE_NOOP("AccessibleNames", "Красный"),
+                                                      QT_TRANSLATE_NOOP("AccessibleNames", "Зелёный"),
+                                                      QT_TRANSLATE_NOOP("AccessibleNames", "Синий")};
+
+QString ChannelName(std::size_t channel) {
+    return QCoreApplication::translate("AccessibleNames", kChannelNames[channel]);
+}
+
+QString BrightnessName() {
+    return QCoreApplication::translate("AccessibleNames", "Яркость");
+}
+
+QString ColourName() {
+    return QCoreApplication::translate("AccessibleNames", "Цвет");
+}
 // Where a control of a covered page keeps the focus policy it had.
 constexpr char kUncoveredPolicy[] = "ambrelUncoveredFocusPolicy";
 
@@ -76,35 +88,40 @@ QString Labelled(const QString& name, const QString& value) {
 
 void Form1::NameControls() {
     for (std::size_t i = 0; i < kChannelNames.size(); ++i) {
-        Name(*ui_.slClr[i], kChannelNames[i]);
-        Name(*ui_.txtClr[i], kChannelNames[i]);
-        Name(*ui_.Image1[i], kChannelNames[i]);
+        const QString name = ChannelName(i);
+        Name(*ui_.slClr[i], name);
+        Name(*ui_.txtClr[i], name);
+        Name(*ui_.Image1[i], name);
     }
-    Name(*ui_.Image1[3], kBrightnessName);
-    Name(*ui_.slX, kBrightnessName);
-    Name(*ui_.txtX, kBrightnessName);
-    Name(*ui_.picGrad, QStringLiteral("Градиент"));
+    const QString brightness = BrightnessName();
+    Name(*ui_.Image1[3], brightness);
+    Name(*ui_.slX, brightness);
+    Name(*ui_.txtX, brightness);
+    Name(*ui_.picGrad, QCoreApplication::translate("AccessibleNames", "Градиент"));
     ui_.picGrad->ReportValue(0, 0, 255);
 }
 
 void Form1::NameColourDisplays() {
     const FormState& s = state_;
     for (std::size_t i = 0; i < kChannelNames.size(); ++i) {
-        Name(*ui_.Clr[i], Labelled(kChannelNames[i], QString::number(s.Channels[i])));
+        Name(*ui_.Clr[i], Labelled(ChannelName(i), QString::number(s.Channels[i])));
     }
     const QString colour = HashText(s.CurrentColor);
-    Name(*ui_.ClrX, Labelled(kColourName, colour));
-    Name(*ui_.picColor, Labelled(kColourName, colour) + QStringLiteral(", ближайший отображаемый: ") +
-                            HashText(NearestDisplayColor(s.CurrentColor)));
+    Name(*ui_.ClrX, Labelled(ColourName(), colour));
+    Name(*ui_.picColor, QCoreApplication::translate("AccessibleNames", "Цвет: %1, ближайший отображаемый: %2")
+                            .arg(colour, HashText(NearestDisplayColor(s.CurrentColor))));
     Name(*ui_.txtMain, ui_.lblRGB->text());
 }
 
 void Form1::NameGradientEnds() {
-    const std::array<QString, 2> ends = {QStringLiteral("Левый конец градиента"),
-                                         QStringLiteral("Правый конец градиента")};
+    const std::array<QString, 2> ends = {
+        QCoreApplication::translate("AccessibleNames", "Левый конец градиента"),
+        QCoreApplication::translate("AccessibleNames", "Правый конец градиента")};
     for (std::size_t i = 0; i < ends.size(); ++i) {
         Name(*ui_.picGradClr[i], Labelled(ends[i], HashText(state_.GradientEnds[i])));
-        Describe(*ui_.picGradClr[i], i == state_.ActiveEnd ? QStringLiteral("выбран") : QString());
+        Describe(*ui_.picGradClr[i], i == state_.ActiveEnd
+                                         ? QCoreApplication::translate("AccessibleNames", "выбран")
+                                         : QString());
     }
 }
 

@@ -7,12 +7,14 @@
 #include <QAction>
 #include <QClipboard>
 #include <QColor>
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QRadioButton>
 #include <QToolTip>
 #include <array>
 #include <optional>
@@ -22,7 +24,9 @@ namespace ambrel {
 
 namespace {
 
-const QString kPasteCaption = QStringLiteral("Вставить цвет");
+QString PasteCaption() {
+    return QCoreApplication::translate("PreviewMenu", "Вставить цвет");
+}
 
 // How a text is named in a message: on one line, and short.
 QString Quoted(const QString& text) {
@@ -31,12 +35,8 @@ QString Quoted(const QString& text) {
     if (shown.size() > kLongest) {
         shown = shown.left(kLongest - 1) + QChar(0x2026);
     }
-    return QStringLiteral("«%1»").arg(shown);
+    return QCoreApplication::translate("PreviewMenu", "«%1»", "a text quoted in a message").arg(shown);
 }
-
-const std::array<QString, 5> kFormatNames = {QStringLiteral("Dec"), QStringLiteral("Hex"),
-                                             QStringLiteral("Oct"), QStringLiteral("RGB"),
-                                             QStringLiteral("Bin")};
 
 // The colour a text names in the window's current format, as the box readers see its characters.
 std::optional<ColorRef> ColourNamedBy(const QString& text, const FormState& state) {
@@ -53,7 +53,7 @@ QString ClipboardText() {
 
 void Form1::ConnectColorTextItems(PreviewMenu& menu) {
     // One item per notation; each shows what it would copy, written when the menu opens.
-    QMenu* copyAs = menu.AddSubmenu(QStringLiteral("Копировать как"));
+    QMenu* copyAs = menu.AddSubmenu(QCoreApplication::translate("PreviewMenu", "Копировать как"));
     std::array<QAction*, kWebNotations.size()> copyItems{};
     for (std::size_t i = 0; i < kWebNotations.size(); ++i) {
         const WebNotation notation = kWebNotations[i];
@@ -73,21 +73,22 @@ void Form1::ConnectColorTextItems(PreviewMenu& menu) {
     });
 
     QAction* paste = menu.AddItem(
-        kPasteCaption, [this] { PasteColor(); }, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+        PasteCaption(), [this] { PasteColor(); }, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
     // While the menu is open the item says when the clipboard holds no colour, and cannot be chosen; once it
     // closes the item is whole again, so that its shortcut always answers.
     connect(&menu.Menu(), &QMenu::aboutToShow, this, [this, paste] {
         const QString text = ClipboardText();
         const bool readable = ColourNamedBy(text, state_).has_value();
         paste->setEnabled(readable);
-        paste->setText(readable
-                           ? kPasteCaption
-                           : kPasteCaption + (text.isEmpty() ? QStringLiteral(" (в буфере обмена нет текста)")
-                                                             : QStringLiteral(" (в буфере обмена не цвет)")));
+        paste->setText(
+            readable ? PasteCaption()
+            : text.isEmpty()
+                ? QCoreApplication::translate("PreviewMenu", "Вставить цвет (в буфере обмена нет текста)")
+                : QCoreApplication::translate("PreviewMenu", "Вставить цвет (в буфере обмена не цвет)"));
     });
     connect(&menu.Menu(), &QMenu::aboutToHide, this, [paste] {
         paste->setEnabled(true);
-        paste->setText(kPasteCaption);
+        paste->setText(PasteCaption());
     });
 
     setAcceptDrops(true);
@@ -122,11 +123,13 @@ bool Form1::PasteColor() {
     // Never a message box: a short note where the colour would have shown.
     QString why;
     if (text.isEmpty()) {
-        why = QStringLiteral("В буфере обмена нет текста");
+        why = QCoreApplication::translate("PreviewMenu", "В буфере обмена нет текста");
     } else {
+        // The format as its option button names it.
         const QString format =
-            state_.FormatMode < kFormatNames.size() ? kFormatNames[state_.FormatMode] : QString();
-        why = QStringLiteral("%1 — не цвет:\nни веб-запись (#9aff00, rgb(), hsl(), имя), ни запись %2")
+            state_.FormatMode < ui_.optDecHex.size() ? ui_.optDecHex[state_.FormatMode]->text() : QString();
+        why = QCoreApplication::translate(
+                  "PreviewMenu", "%1 — не цвет:\nни веб-запись (#9aff00, rgb(), hsl(), имя), ни запись %2")
                   .arg(Quoted(text), format);
     }
     const PictureBox* preview = ui_.picColor;

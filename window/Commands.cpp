@@ -1,13 +1,14 @@
 #include "controls/CBox.h"
-#include "controls/skin/CSkinButton.h"
 #include "controls/MouseArgs.h"
 #include "controls/PictureBox.h"
+#include "controls/skin/CSkinButton.h"
 #include "window/AboutText.h"
 #include "window/ColorChooser.h"
 #include "window/Form1.h"
 #include "window/TabStrip.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -77,7 +78,8 @@ void Form1::cbSelect_Click() {
 }
 
 void Form1::cbAbout_Click() {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("About..."), AboutText(), QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Information, QCoreApplication::translate("AboutText", "About..."),
+                    AboutText(), QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

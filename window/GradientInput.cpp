@@ -1,7 +1,7 @@
 #include "controls/MouseArgs.h"
 #include "controls/PictureBox.h"
-#include "platform/drawing/Drawing.h"
 #include "platform/desktop/Pointer.h"
+#include "platform/drawing/Drawing.h"
 #include "platform/drawing/ShownColors.h"
 #include "window/ControlText.h"
 #include "window/Form1.h"

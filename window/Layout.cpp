@@ -1,10 +1,10 @@
 #include "controls/CBox.h"
 #include "controls/CLine.h"
-#include "controls/skin/CSkinButton.h"
 #include "controls/LongTextLineEdit.h"
 #include "controls/PictureBox.h"
 #include "controls/Slider.h"
 #include "controls/TextBox.h"
+#include "controls/skin/CSkinButton.h"
 #include "platform/drawing/Fonts.h"
 #include "platform/drawing/PropertyBag.h"
 #include "platform/drawing/Resources.h"
@@ -34,6 +34,8 @@ namespace {
 
 constexpr ColorRef kRed = 0x000000FF;
 constexpr ColorRef kWhite = 0x00FFFFFF;
+// The translation context of the window's captions.
+constexpr char kCaptionContext[] = "Form1";
 
 // One cell of the system-colour grid, in the order of the system-colour numbers n = 0 ... 24: its column
 // and row (from 1), the swatch Sys(swatch) and its label lblSys(label), and whether the label stands lower.
@@ -259,9 +261,10 @@ enum class Kind {
     Button,           // CSkinButton with the saved properties of the window's buttons
 };
 
-// One control: kept where `keep` says, in its container, at its place in twips. `text` is its caption,
-// design text or image (UTF-8), where it has one. The rows stand in the order the controls are made, which
-// is their stacking and keyboard order.
+// One control: kept where `keep` says, in its container, at its place in twips. `text` is its caption
+// (translated as the control is made; the format names read the same in every language), design text or
+// image (UTF-8), where it has one. The rows stand in the order the controls are made, which is their
+// stacking and keyboard order.
 struct Placement {
     Keep keep;
     Container container;
@@ -275,7 +278,11 @@ constexpr Placement kLayout[] = {
     {Into<&Controls::Tb>, nullptr, {45, 90, 6765, 3570}, Kind::TabStrip},
     // Page 1: channels and brightness.
     {Into<&Controls::picTb, 0>, nullptr, {135, 450, 6540, 3075}, Kind::Page},
-    {Into<&Controls::Frame1>, In<&Controls::picTb, 0>, {0, 0, 6540, 3075}, Kind::Frame, "Цвета"},
+    {Into<&Controls::Frame1>,
+     In<&Controls::picTb, 0>,
+     {0, 0, 6540, 3075},
+     Kind::Frame,
+     QT_TRANSLATE_NOOP("Form1", "Цвета")},
     {Into<&Controls::Image1, 0>,
      In<&Controls::Frame1>,
      {135, 315, 225, 225},
@@ -315,7 +322,11 @@ constexpr Placement kLayout[] = {
     // beneath the first one.
     {Into<&Controls::picTb, 1>, nullptr, {135, 495, 6540, 3030}, Kind::Page},
     // Format.
-    {Into<&Controls::Frame3>, nullptr, {45, 3690, 6765, 690}, Kind::Frame, "Формат"},
+    {Into<&Controls::Frame3>,
+     nullptr,
+     {45, 3690, 6765, 690},
+     Kind::Frame,
+     QT_TRANSLATE_NOOP("Form1", "Формат")},
     // A container for the format buttons alone: it draws nothing, so the frame shows through.
     {Into<&Controls::Picture1>, In<&Controls::Frame3>, {90, 270, 3795, 240}, Kind::Group},
     {Into<&Controls::optDecHex, 0>, In<&Controls::Picture1>, {0, 0, 690, 240}, Kind::FormatOption, "Dec"},
@@ -334,7 +345,11 @@ constexpr Placement kLayout[] = {
      Kind::ByteOrderOption,
      "BBGGRR"},
     // Result.
-    {Into<&Controls::Frame5>, nullptr, {45, 4410, 4920, 645}, Kind::Frame, "Результат"},
+    {Into<&Controls::Frame5>,
+     nullptr,
+     {45, 4410, 4920, 645},
+     Kind::Frame,
+     QT_TRANSLATE_NOOP("Form1", "Результат")},
     {Into<&Controls::lblRGB>,
      In<&Controls::Frame5>,
      {120, 225, 1785, 225},
@@ -346,22 +361,45 @@ constexpr Placement kLayout[] = {
      Kind::ResultBox,
      "RGB(000,000,000)"},
     // Colour preview and the colour dialog's button.
-    {Into<&Controls::Frame4>, nullptr, {5040, 4410, 1770, 1545}, Kind::Frame, "Цвет/Заливка"},
+    {Into<&Controls::Frame4>,
+     nullptr,
+     {5040, 4410, 1770, 1545},
+     Kind::Frame,
+     QT_TRANSLATE_NOOP("Form1", "Цвет/Заливка")},
     {Into<&Controls::picColor>, In<&Controls::Frame4>, {75, 225, 1620, 735}, Kind::Preview},
-    {Into<&Controls::cbSelect>, In<&Controls::Frame4>, {75, 1035, 1620, 420}, Kind::Button, "&Выбрать..."},
+    {Into<&Controls::cbSelect>,
+     In<&Controls::Frame4>,
+     {75, 1035, 1620, 420},
+     Kind::Button,
+     QT_TRANSLATE_NOOP("Form1", "&Выбрать...")},
     // Gradient bar.
     {Into<&Controls::picGradClr, 0>, nullptr, {90, 5115, 345, 270}, Kind::Page},
     {Into<&Controls::picGrad>, nullptr, {585, 5115, 3870, 270}, Kind::Picture},
     {Into<&Controls::picGradClr, 1>, nullptr, {4590, 5115, 345, 270}, Kind::Page},
     {Into<&Controls::CLine2, 0>, nullptr, {45, 5445, 4875, 30}, Kind::EtchedLine},
     // Commands.
-    {Into<&Controls::cbCopy>, nullptr, {45, 5535, 1575, 420}, Kind::Button, "&Скопировать"},
-    {Into<&Controls::cbExit>, nullptr, {1710, 5535, 1575, 420}, Kind::Button, "В&ыход"},
-    {Into<&Controls::cbAbout>, nullptr, {3375, 5535, 1575, 420}, Kind::Button, "&О программе..."},
+    {Into<&Controls::cbCopy>,
+     nullptr,
+     {45, 5535, 1575, 420},
+     Kind::Button,
+     QT_TRANSLATE_NOOP("Form1", "&Скопировать")},
+    {Into<&Controls::cbExit>,
+     nullptr,
+     {1710, 5535, 1575, 420},
+     Kind::Button,
+     QT_TRANSLATE_NOOP("Form1", "В&ыход")},
+    {Into<&Controls::cbAbout>,
+     nullptr,
+     {3375, 5535, 1575, 420},
+     Kind::Button,
+     QT_TRANSLATE_NOOP("Form1", "&О программе...")},
 };
 
-constexpr Placement kSystemFrame = {
-    Into<&Controls::Frame2>, In<&Controls::picTb, 1>, {0, -45, 6540, 3075}, Kind::Frame, "Системные цвета"};
+constexpr Placement kSystemFrame = {Into<&Controls::Frame2>,
+                                    In<&Controls::picTb, 1>,
+                                    {0, -45, 6540, 3075},
+                                    Kind::Frame,
+                                    QT_TRANSLATE_NOOP("Form1", "Системные цвета")};
 
 // The tabs of Tb: caption, key and image, by position.
 struct Tab {
@@ -371,8 +409,8 @@ struct Tab {
 };
 
 constexpr Tab kTabs[] = {
-    {"Выбрать", "select", ":/images/tab-select.bmp"},
-    {"Система", "system", ":/images/tab-system.bmp"},
+    {QT_TRANSLATE_NOOP("Form1", "Выбрать"), "select", ":/images/tab-select.bmp"},
+    {QT_TRANSLATE_NOOP("Form1", "Система"), "system", ":/images/tab-system.bmp"},
 };
 
 // Makes the controls of the rows in their containers and keeps them in `ui`.
@@ -391,6 +429,10 @@ private:
         return row.text != nullptr ? QString::fromUtf8(row.text) : QString();
     }
 
+    [[nodiscard]] QString Caption(const Placement& row) const {
+        return row.text != nullptr ? QCoreApplication::translate(kCaptionContext, row.text) : QString();
+    }
+
     QWidget* Make(const Placement& row, QWidget* parent) {
         switch (row.kind) {
         case Kind::TabStrip:
@@ -405,7 +447,7 @@ private:
             return preview;
         }
         case Kind::Frame:
-            return place_(MakeFrame(Text(row), parent), row.twips);
+            return place_(MakeFrame(Caption(row), parent), row.twips);
         case Kind::Group:
             return place_(new QWidget(parent), row.twips);
         case Kind::RowImage:
@@ -469,7 +511,7 @@ private:
             // Placed before its saved properties are read, so that the faces are built once, at their final
             // size.
             auto* button = place_(new CSkinButton(parent), row.twips);
-            ReadButtonProperties(button, Text(row));
+            ReadButtonProperties(button, Caption(row));
             return parent != window_ ? InFrame(button) : button;
         }
         }
@@ -482,7 +524,8 @@ private:
         // to 16 pixels wide.
         strip->Bar()->setIconSize(kTabImageSize);
         for (const Tab& tab : kTabs) {
-            strip->AddTab(TabIcon(QString::fromLatin1(tab.image)), QString::fromUtf8(tab.caption));
+            strip->AddTab(TabIcon(QString::fromLatin1(tab.image)),
+                          QCoreApplication::translate(kCaptionContext, tab.caption));
             strip->Bar()->setTabData(strip->Bar()->count() - 1, QString::fromLatin1(tab.key));
         }
         return strip;

@@ -2,13 +2,15 @@
 #include "window/Form1.h"
 #include "window/PreviewMenu.h"
 
+#include <QCoreApplication>
+
 namespace ambrel {
 
 // The preview's own clicks keep their meaning; the right button, which does nothing there, opens the menu.
 void Form1::ConnectPreviewMenu() {
     previewMenu_ = std::make_unique<PreviewMenu>(*this);
     previewMenu_->AddItem(
-        QStringLiteral("Взять цвет с экрана"), [this] { PickScreenColor(); },
+        QCoreApplication::translate("PreviewMenu", "Взять цвет с экрана"), [this] { PickScreenColor(); },
         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     ConnectColorTextItems(*previewMenu_);
 

@@ -1,6 +1,7 @@
 #include "controls/pick/ScreenColorPick.h"
 #include "window/Form1.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <utility>
 
@@ -40,8 +41,9 @@ void Form1::PickScreenColor() {
     connect(screenPick_, &ColorPickSession::Failed, this, [this](const QString& message) {
         screenPick_->deleteLater();
         screenPick_.clear();
-        auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Взять цвет с экрана"), message,
-                                    QMessageBox::Ok, this);
+        auto* box = new QMessageBox(QMessageBox::Warning,
+                                    QCoreApplication::translate("PreviewMenu", "Взять цвет с экрана"),
+                                    message, QMessageBox::Ok, this);
         box->setTextFormat(Qt::PlainText);
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->open();

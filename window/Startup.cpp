@@ -1,5 +1,5 @@
-#include "platform/drawing/Screen.h"
 #include "platform/desktop/ScreenPlacement.h"
+#include "platform/drawing/Screen.h"
 #include "resources/Version.h"
 #include "window/ControlText.h"
 #include "window/Form1.h"

@@ -3,6 +3,7 @@
 #include "controls/pick/Magnifier.h"
 #include "platform/drawing/DevicePixels.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -111,8 +112,8 @@ void MagnifierPick::TryCapture() {
     }
     if (++captureAttempts_ >= kCaptureAttempts) {
         Finish();
-        emit Failed(
-            QStringLiteral("Мышь или клавиатура заняты другой программой: взять цвет с экрана нельзя."));
+        emit Failed(QCoreApplication::translate(
+            "MagnifierPick", "Мышь или клавиатура заняты другой программой: взять цвет с экрана нельзя."));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/desktop/PortalColorPick.h"
 
+#include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -59,8 +60,9 @@ bool PortalOnBus(const QDBusConnection& bus) {
 }
 
 QString NoPortalMessage() {
-    return QStringLiteral("Взять цвет с экрана нельзя: служба рабочего стола для этого (xdg-desktop-portal) "
-                          "не отвечает.");
+    return QCoreApplication::translate("PortalColorPick",
+                                       "Взять цвет с экрана нельзя: служба рабочего стола для этого "
+                                       "(xdg-desktop-portal) не отвечает.");
 }
 
 std::optional<ColorRef> PortalResultColor(const QVariantMap& results) {
@@ -178,7 +180,8 @@ void PortalColorPick::OnResponse(uint response, const QVariantMap& results) {
     }
     const auto colour = response == kResponseSuccess ? PortalResultColor(results) : std::nullopt;
     if (!colour) {
-        emit Failed(QStringLiteral("Рабочий стол не дал взять цвет с экрана."));
+        emit Failed(
+            QCoreApplication::translate("PortalColorPick", "Рабочий стол не дал взять цвет с экрана."));
         return;
     }
     emit Picked(*colour);

@@ -1,23 +1,95 @@
 #include "platform/desktop/Translations.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <memory>
 
 namespace ambrel {
 
-QTranslator* InstallQtTranslations(QCoreApplication& app, const QLocale& locale) {
-    auto translator = std::make_unique<QTranslator>();
-    // The locale's languages in order of preference (LANGUAGE, then LC_MESSAGES or LANG), each with its
-    // country first and then without.
-    if (!translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
-        !QCoreApplication::installTranslator(translator.get())) {
-        return nullptr;
+namespace {
+
+const QString kCatalogueFolder = QStringLiteral(":/i18n");
+const QString kCataloguePrefix = QStringLiteral("ambrel_");
+const QString kEnglish = QStringLiteral("en");
+
+QString CataloguePath(const QString& name) {
+    return kCatalogueFolder + QLatin1Char('/') + kCataloguePrefix + name + QStringLiteral(".qm");
+}
+
+bool IsUnsetLanguage(const QString& tag) {
+    return tag == QLatin1String("C") || tag == QLatin1String("POSIX") ||
+           tag.startsWith(QLatin1String("C.")) || tag.startsWith(QLatin1String("C-"));
+}
+
+// The catalogue a single language asks for: its own name with the territory ("pt_BR"), else the
+// language alone ("de"); empty when there is none.
+QString CatalogueOf(const QLocale& language) {
+    for (const QString& name : {language.name(), QLocale::languageToCode(language.language())}) {
+        if (QFileInfo::exists(CataloguePath(name))) {
+            return name;
+        }
     }
-    translator->setParent(&app);
-    return translator.release();
+    return {};
+}
+
+void Install(QCoreApplication& app, std::unique_ptr<QTranslator> translator) {
+    if (QCoreApplication::installTranslator(translator.get())) {
+        translator.release()->setParent(&app);
+    }
+}
+
+} // namespace
+
+QString CatalogueFor(const QStringList& languages, TextReader reader) {
+    const QString unset = reader == TextReader::Window ? QString() : kEnglish;
+    if (languages.isEmpty()) {
+        return unset;
+    }
+    for (const QString& tag : languages) {
+        if (IsUnsetLanguage(tag)) {
+            return unset;
+        }
+        const QLocale language(tag);
+        if (language.language() == QLocale::Russian) {
+            return {};
+        }
+        // An unknown tag reads as the C locale: passed over like any language without a catalogue.
+        if (language.language() == QLocale::C) {
+            continue;
+        }
+        if (const QString name = CatalogueOf(language); !name.isEmpty()) {
+            return name;
+        }
+    }
+    return kEnglish;
+}
+
+QStringList ProgramCatalogues() {
+    QStringList names;
+    const QStringList files = QDir(kCatalogueFolder).entryList({kCataloguePrefix + QStringLiteral("*.qm")});
+    for (const QString& file : files) {
+        names.append(QFileInfo(file).completeBaseName().mid(kCataloguePrefix.size()));
+    }
+    return names;
+}
+
+void InstallTranslations(QCoreApplication& app, TextReader reader, const QLocale& locale) {
+    const QString name = CatalogueFor(locale.uiLanguages(), reader);
+    if (auto program = std::make_unique<QTranslator>();
+        !name.isEmpty() && program->load(CataloguePath(name))) {
+        Install(app, std::move(program));
+    }
+    const QLocale qtLanguage = reader == TextReader::CommandLine && !name.isEmpty() ? QLocale(name) : locale;
+    // The locale's languages in order of preference (LANGUAGE, then LC_MESSAGES or LANG), each with its
+    // country first and then without. None for English: Qt's texts are English.
+    if (auto qt = std::make_unique<QTranslator>();
+        qt->load(qtLanguage, QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        Install(app, std::move(qt));
+    }
 }
 
 } // namespace ambrel

@@ -1,0 +1,231 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="ru">
+<context>
+    <name>AboutText</name>
+    <message>
+        <source>Written by the Ambrel developers; reach them through the project&apos;s issue tracker</source>
+        <translation>Geschrieben von den Ambrel-Entwicklern; erreichbar über den Issue-Tracker des Projekts</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2026 the Ambrel developers</source>
+        <translation>Copyright (C) 2026 die Ambrel-Entwickler</translation>
+    </message>
+    <message>
+        <source>See readme.html for more information.</source>
+        <translation>Mehr dazu in readme.html.</translation>
+    </message>
+    <message>
+        <source>Ambrel user guide: %1</source>
+        <translation>Ambrel-Handbuch: %1</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Über...</translation>
+    </message>
+</context>
+<context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>Красный</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Зелёный</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Синий</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Яркость</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>Цвет</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Градиент</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Цвет: %1, ближайший отображаемый: %2</source>
+        <translation>Farbe: %1, nächste darstellbare: %2</translation>
+    </message>
+    <message>
+        <source>Левый конец градиента</source>
+        <translation>Linkes Ende des Verlaufs</translation>
+    </message>
+    <message>
+        <source>Правый конец градиента</source>
+        <translation>Rechtes Ende des Verlaufs</translation>
+    </message>
+    <message>
+        <source>выбран</source>
+        <translation>ausgewählt</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Использование: %1 [параметры]</source>
+        <translation>Aufruf: %1 [Optionen]</translation>
+    </message>
+    <message>
+        <source>Ambrel, пипетка цвета: смешайте цвет и скопируйте его как текст.</source>
+        <translation>Ambrel, eine Farbpipette: eine Farbe mischen und als Text kopieren.</translation>
+    </message>
+    <message>
+        <source>Показать эту справку и выйти.</source>
+        <translation>Diese Hilfe zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Показать версию и выйти.</source>
+        <translation>Die Version zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Начать с этого цвета вместо сохранённого: #rrggbb, rgb(), hsl(), hwb(), имя цвета CSS или десятичное число.</source>
+        <translation>Mit dieser Farbe statt der gespeicherten beginnen: #rrggbb, rgb(), hsl(), hwb(), ein CSS-Farbname oder eine Dezimalzahl.</translation>
+    </message>
+    <message>
+        <source>ЗНАЧЕНИЕ</source>
+        <translation>WERT</translation>
+    </message>
+    <message>
+        <source>При выходе из программы вывести показанный цвет в ФОРМАТЕ: %1.</source>
+        <translation>Beim Beenden die angezeigte Farbe im FORMAT ausgeben: %1.</translation>
+    </message>
+    <message>
+        <source>ФОРМАТ</source>
+        <translation>FORMAT</translation>
+    </message>
+    <message>
+        <source>Сразу взять цвет с экрана, без окна, вывести его как #rrggbb и выйти; при Esc или сбое код выхода 1. Файл настроек не читается и не пишется.</source>
+        <translation>Sofort eine Farbe vom Bildschirm aufnehmen, ohne Fenster, sie als #rrggbb ausgeben und beenden; Esc oder ein Fehler beendet mit 1. Die Einstellungsdatei wird weder gelesen noch geschrieben.</translation>
+    </message>
+    <message>
+        <source>--color: «%1» — не цвет (например, #9aff00, rgb(154, 255, 0), hsl(84, 100%, 50%), orange или 10157978)</source>
+        <translation>--color: „%1“ ist keine Farbe (zum Beispiel #9aff00, rgb(154, 255, 0), hsl(84, 100%, 50%), orange oder 10157978)</translation>
+    </message>
+    <message>
+        <source>--print: «%1» — не формат (один из: %2)</source>
+        <translation>--print: „%1“ ist kein Format (eines von %2)</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Цвета</source>
+        <translation>Farben</translation>
+    </message>
+    <message>
+        <source>Формат</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Результат</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Цвет/Заливка</source>
+        <translation>Farbe/Füllung</translation>
+    </message>
+    <message>
+        <source>&amp;Выбрать...</source>
+        <translation>&amp;Auswählen...</translation>
+    </message>
+    <message>
+        <source>&amp;Скопировать</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>В&amp;ыход</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;О программе...</source>
+        <translation>&amp;Info...</translation>
+    </message>
+    <message>
+        <source>Системные цвета</source>
+        <translation>Systemfarben</translation>
+    </message>
+    <message>
+        <source>Выбрать</source>
+        <translation>Auswahl</translation>
+    </message>
+    <message>
+        <source>Система</source>
+        <translation>System</translation>
+    </message>
+</context>
+<context>
+    <name>MagnifierPick</name>
+    <message>
+        <source>Мышь или клавиатура заняты другой программой: взять цвет с экрана нельзя.</source>
+        <translation>Maus oder Tastatur sind von einem anderen Programm belegt: Es kann keine Farbe vom Bildschirm aufgenommen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>PickCommand</name>
+    <message>
+        <source>цвет не взят: выбор отменён.</source>
+        <translation>keine Farbe aufgenommen: Auswahl abgebrochen.</translation>
+    </message>
+    <message>
+        <source>цвет не взят: за %1 с выбор не сделан.</source>
+        <translation>keine Farbe aufgenommen: innerhalb von %1 s keine Auswahl.</translation>
+    </message>
+</context>
+<context>
+    <name>PortalColorPick</name>
+    <message>
+        <source>Взять цвет с экрана нельзя: служба рабочего стола для этого (xdg-desktop-portal) не отвечает.</source>
+        <translation>Es kann keine Farbe vom Bildschirm aufgenommen werden: Der Desktop-Dienst dafür (xdg-desktop-portal) antwortet nicht.</translation>
+    </message>
+    <message>
+        <source>Рабочий стол не дал взять цвет с экрана.</source>
+        <translation>Der Desktop hat das Aufnehmen einer Farbe vom Bildschirm nicht erlaubt.</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewMenu</name>
+    <message>
+        <source>Вставить цвет</source>
+        <translation>Farbe einfügen</translation>
+    </message>
+    <message>
+        <source>«%1»</source>
+        <comment>a text quoted in a message</comment>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>Копировать как</source>
+        <translation>Kopieren als</translation>
+    </message>
+    <message>
+        <source>Вставить цвет (в буфере обмена нет текста)</source>
+        <translation>Farbe einfügen (kein Text in der Zwischenablage)</translation>
+    </message>
+    <message>
+        <source>Вставить цвет (в буфере обмена не цвет)</source>
+        <translation>Farbe einfügen (keine Farbe in der Zwischenablage)</translation>
+    </message>
+    <message>
+        <source>В буфере обмена нет текста</source>
+        <translation>Kein Text in der Zwischenablage</translation>
+    </message>
+    <message>
+        <source>%1 — не цвет:
+ни веб-запись (#9aff00, rgb(), hsl(), имя), ни запись %2</source>
+        <translation>%1 ist keine Farbe:
+weder Web-Schreibweise (#9aff00, rgb(), hsl(), Name) noch %2-Schreibweise</translation>
+    </message>
+    <message>
+        <source>Взять цвет с экрана</source>
+        <translation>Farbe vom Bildschirm aufnehmen</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,231 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="ru">
+<context>
+    <name>AboutText</name>
+    <message>
+        <source>Written by the Ambrel developers; reach them through the project&apos;s issue tracker</source>
+        <translation>Written by the Ambrel developers; reach them through the project&apos;s issue tracker</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2026 the Ambrel developers</source>
+        <translation>Copyright (C) 2026 the Ambrel developers</translation>
+    </message>
+    <message>
+        <source>See readme.html for more information.</source>
+        <translation>See readme.html for more information.</translation>
+    </message>
+    <message>
+        <source>Ambrel user guide: %1</source>
+        <translation>Ambrel user guide: %1</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>About...</translation>
+    </message>
+</context>
+<context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>Красный</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Зелёный</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Синий</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Яркость</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>Цвет</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Градиент</source>
+        <translation>Gradient</translation>
+    </message>
+    <message>
+        <source>Цвет: %1, ближайший отображаемый: %2</source>
+        <translation>Colour: %1, nearest displayable: %2</translation>
+    </message>
+    <message>
+        <source>Левый конец градиента</source>
+        <translation>Left end of the gradient</translation>
+    </message>
+    <message>
+        <source>Правый конец градиента</source>
+        <translation>Right end of the gradient</translation>
+    </message>
+    <message>
+        <source>выбран</source>
+        <translation>selected</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Использование: %1 [параметры]</source>
+        <translation>Usage: %1 [options]</translation>
+    </message>
+    <message>
+        <source>Ambrel, пипетка цвета: смешайте цвет и скопируйте его как текст.</source>
+        <translation>Ambrel, a colour picker: mix a colour and copy it as text.</translation>
+    </message>
+    <message>
+        <source>Показать эту справку и выйти.</source>
+        <translation>Show this help and exit.</translation>
+    </message>
+    <message>
+        <source>Показать версию и выйти.</source>
+        <translation>Show the version and exit.</translation>
+    </message>
+    <message>
+        <source>Начать с этого цвета вместо сохранённого: #rrggbb, rgb(), hsl(), hwb(), имя цвета CSS или десятичное число.</source>
+        <translation>Start with this colour instead of the saved one: #rrggbb, rgb(), hsl(), hwb(), a CSS colour name or a decimal number.</translation>
+    </message>
+    <message>
+        <source>ЗНАЧЕНИЕ</source>
+        <translation>VALUE</translation>
+    </message>
+    <message>
+        <source>При выходе из программы вывести показанный цвет в ФОРМАТЕ: %1.</source>
+        <translation>When the program ends, print the colour shown in FORMAT: %1.</translation>
+    </message>
+    <message>
+        <source>ФОРМАТ</source>
+        <translation>FORMAT</translation>
+    </message>
+    <message>
+        <source>Сразу взять цвет с экрана, без окна, вывести его как #rrggbb и выйти; при Esc или сбое код выхода 1. Файл настроек не читается и не пишется.</source>
+        <translation>Pick a colour from the screen at once, without the window, print it as #rrggbb and exit; Esc or a failure exits 1. The settings file is neither read nor written.</translation>
+    </message>
+    <message>
+        <source>--color: «%1» — не цвет (например, #9aff00, rgb(154, 255, 0), hsl(84, 100%, 50%), orange или 10157978)</source>
+        <translation>--color: &apos;%1&apos; is not a colour (try #9aff00, rgb(154, 255, 0), hsl(84, 100%, 50%), orange or 10157978)</translation>
+    </message>
+    <message>
+        <source>--print: «%1» — не формат (один из: %2)</source>
+        <translation>--print: &apos;%1&apos; is no format (one of %2)</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Цвета</source>
+        <translation>Colours</translation>
+    </message>
+    <message>
+        <source>Формат</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Результат</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Цвет/Заливка</source>
+        <translation>Colour/Fill</translation>
+    </message>
+    <message>
+        <source>&amp;Выбрать...</source>
+        <translation>&amp;Select...</translation>
+    </message>
+    <message>
+        <source>&amp;Скопировать</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>В&amp;ыход</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>&amp;О программе...</source>
+        <translation>&amp;About...</translation>
+    </message>
+    <message>
+        <source>Системные цвета</source>
+        <translation>System colours</translation>
+    </message>
+    <message>
+        <source>Выбрать</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Система</source>
+        <translation>System</translation>
+    </message>
+</context>
+<context>
+    <name>MagnifierPick</name>
+    <message>
+        <source>Мышь или клавиатура заняты другой программой: взять цвет с экрана нельзя.</source>
+        <translation>Another program holds the mouse or the keyboard: the colour cannot be picked from the screen.</translation>
+    </message>
+</context>
+<context>
+    <name>PickCommand</name>
+    <message>
+        <source>цвет не взят: выбор отменён.</source>
+        <translation>no colour picked: the pick was cancelled.</translation>
+    </message>
+    <message>
+        <source>цвет не взят: за %1 с выбор не сделан.</source>
+        <translation>no colour picked: no choice was made within %1 s.</translation>
+    </message>
+</context>
+<context>
+    <name>PortalColorPick</name>
+    <message>
+        <source>Взять цвет с экрана нельзя: служба рабочего стола для этого (xdg-desktop-portal) не отвечает.</source>
+        <translation>The colour cannot be picked from the screen: the desktop service for it (xdg-desktop-portal) does not answer.</translation>
+    </message>
+    <message>
+        <source>Рабочий стол не дал взять цвет с экрана.</source>
+        <translation>The desktop did not let the colour be picked from the screen.</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewMenu</name>
+    <message>
+        <source>Вставить цвет</source>
+        <translation>Paste colour</translation>
+    </message>
+    <message>
+        <source>«%1»</source>
+        <comment>a text quoted in a message</comment>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>Копировать как</source>
+        <translation>Copy as</translation>
+    </message>
+    <message>
+        <source>Вставить цвет (в буфере обмена нет текста)</source>
+        <translation>Paste colour (no text on the clipboard)</translation>
+    </message>
+    <message>
+        <source>Вставить цвет (в буфере обмена не цвет)</source>
+        <translation>Paste colour (the clipboard holds no colour)</translation>
+    </message>
+    <message>
+        <source>В буфере обмена нет текста</source>
+        <translation>No text on the clipboard</translation>
+    </message>
+    <message>
+        <source>%1 — не цвет:
+ни веб-запись (#9aff00, rgb(), hsl(), имя), ни запись %2</source>
+        <translation>%1 is not a colour:
+neither web notation (#9aff00, rgb(), hsl(), a name) nor %2 notation</translation>
+    </message>
+    <message>
+        <source>Взять цвет с экрана</source>
+        <translation>Pick colour from screen</translation>
+    </message>
+</context>
+</TS>

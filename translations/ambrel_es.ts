@@ -1,0 +1,231 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES" sourcelanguage="ru">
+<context>
+    <name>AboutText</name>
+    <message>
+        <source>Written by the Ambrel developers; reach them through the project&apos;s issue tracker</source>
+        <translation>Escrito por los desarrolladores de Ambrel; contáctelos a través del gestor de incidencias del proyecto</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2026 the Ambrel developers</source>
+        <translation>Copyright (C) 2026 los desarrolladores de Ambrel</translation>
+    </message>
+    <message>
+        <source>See readme.html for more information.</source>
+        <translation>Más información en readme.html.</translation>
+    </message>
+    <message>
+        <source>Ambrel user guide: %1</source>
+        <translation>Guía de usuario de Ambrel: %1</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Acerca de...</translation>
+    </message>
+</context>
+<context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>Красный</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Зелёный</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Синий</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Яркость</source>
+        <translation>Brillo</translation>
+    </message>
+    <message>
+        <source>Цвет</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Градиент</source>
+        <translation>Degradado</translation>
+    </message>
+    <message>
+        <source>Цвет: %1, ближайший отображаемый: %2</source>
+        <translation>Color: %1, el más cercano que se puede mostrar: %2</translation>
+    </message>
+    <message>
+        <source>Левый конец градиента</source>
+        <translation>Extremo izquierdo del degradado</translation>
+    </message>
+    <message>
+        <source>Правый конец градиента</source>
+        <translation>Extremo derecho del degradado</translation>
+    </message>
+    <message>
+        <source>выбран</source>
+        <translation>seleccionado</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Использование: %1 [параметры]</source>
+        <translation>Uso: %1 [opciones]</translation>
+    </message>
+    <message>
+        <source>Ambrel, пипетка цвета: смешайте цвет и скопируйте его как текст.</source>
+        <translation>Ambrel, un selector de color: mezcle un color y cópielo como texto.</translation>
+    </message>
+    <message>
+        <source>Показать эту справку и выйти.</source>
+        <translation>Mostrar esta ayuda y salir.</translation>
+    </message>
+    <message>
+        <source>Показать версию и выйти.</source>
+        <translation>Mostrar la versión y salir.</translation>
+    </message>
+    <message>
+        <source>Начать с этого цвета вместо сохранённого: #rrggbb, rgb(), hsl(), hwb(), имя цвета CSS или десятичное число.</source>
+        <translation>Empezar con este color en lugar del guardado: #rrggbb, rgb(), hsl(), hwb(), un nombre de color CSS o un número decimal.</translation>
+    </message>
+    <message>
+        <source>ЗНАЧЕНИЕ</source>
+        <translation>VALOR</translation>
+    </message>
+    <message>
+        <source>При выходе из программы вывести показанный цвет в ФОРМАТЕ: %1.</source>
+        <translation>Al terminar el programa, imprimir el color mostrado en FORMATO: %1.</translation>
+    </message>
+    <message>
+        <source>ФОРМАТ</source>
+        <translation>FORMATO</translation>
+    </message>
+    <message>
+        <source>Сразу взять цвет с экрана, без окна, вывести его как #rrggbb и выйти; при Esc или сбое код выхода 1. Файл настроек не читается и не пишется.</source>
+        <translation>Tomar un color de la pantalla de inmediato, sin la ventana, imprimirlo como #rrggbb y salir; Esc o un fallo salen con 1. El archivo de configuración no se lee ni se escribe.</translation>
+    </message>
+    <message>
+        <source>--color: «%1» — не цвет (например, #9aff00, rgb(154, 255, 0), hsl(84, 100%, 50%), orange или 10157978)</source>
+        <translation>--color: «%1» no es un color (pruebe #9aff00, rgb(154, 255, 0), hsl(84, 100%, 50%), orange o 10157978)</translation>
+    </message>
+    <message>
+        <source>--print: «%1» — не формат (один из: %2)</source>
+        <translation>--print: «%1» no es un formato (uno de %2)</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Цвета</source>
+        <translation>Colores</translation>
+    </message>
+    <message>
+        <source>Формат</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Результат</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Цвет/Заливка</source>
+        <translation>Color/Relleno</translation>
+    </message>
+    <message>
+        <source>&amp;Выбрать...</source>
+        <translation>&amp;Elegir...</translation>
+    </message>
+    <message>
+        <source>&amp;Скопировать</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>В&amp;ыход</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;О программе...</source>
+        <translation>Acerca &amp;de...</translation>
+    </message>
+    <message>
+        <source>Системные цвета</source>
+        <translation>Colores del sistema</translation>
+    </message>
+    <message>
+        <source>Выбрать</source>
+        <translation>Elegir</translation>
+    </message>
+    <message>
+        <source>Система</source>
+        <translation>Sistema</translation>
+    </message>
+</context>
+<context>
+    <name>MagnifierPick</name>
+    <message>
+        <source>Мышь или клавиатура заняты другой программой: взять цвет с экрана нельзя.</source>
+        <translation>Otro programa tiene el ratón o el teclado: no se puede tomar un color de la pantalla.</translation>
+    </message>
+</context>
+<context>
+    <name>PickCommand</name>
+    <message>
+        <source>цвет не взят: выбор отменён.</source>
+        <translation>no se tomó ningún color: la selección se canceló.</translation>
+    </message>
+    <message>
+        <source>цвет не взят: за %1 с выбор не сделан.</source>
+        <translation>no se tomó ningún color: no se eligió nada en %1 s.</translation>
+    </message>
+</context>
+<context>
+    <name>PortalColorPick</name>
+    <message>
+        <source>Взять цвет с экрана нельзя: служба рабочего стола для этого (xdg-desktop-portal) не отвечает.</source>
+        <translation>No se puede tomar un color de la pantalla: el servicio de escritorio para ello (xdg-desktop-portal) no responde.</translation>
+    </message>
+    <message>
+        <source>Рабочий стол не дал взять цвет с экрана.</source>
+        <translation>El escritorio no permitió tomar un color de la pantalla.</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewMenu</name>
+    <message>
+        <source>Вставить цвет</source>
+        <translation>Pegar color</translation>
+    </message>
+    <message>
+        <source>«%1»</source>
+        <comment>a text quoted in a message</comment>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>Копировать как</source>
+        <translation>Copiar como</translation>
+    </message>
+    <message>
+        <source>Вставить цвет (в буфере обмена нет текста)</source>
+        <translation>Pegar color (no hay texto en el portapapeles)</translation>
+    </message>
+    <message>
+        <source>Вставить цвет (в буфере обмена не цвет)</source>
+        <translation>Pegar color (el portapapeles no contiene un color)</translation>
+    </message>
+    <message>
+        <source>В буфере обмена нет текста</source>
+        <translation>No hay texto en el portapapeles</translation>
+    </message>
+    <message>
+        <source>%1 — не цвет:
+ни веб-запись (#9aff00, rgb(), hsl(), имя), ни запись %2</source>
+        <translation>%1 no es un color:
+ni notación web (#9aff00, rgb(), hsl(), nombre) ni notación %2</translation>
+    </message>
+    <message>
+        <source>Взять цвет с экрана</source>
+        <translation>Tomar color de la pantalla</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,231 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP" sourcelanguage="ru">
+<context>
+    <name>AboutText</name>
+    <message>
+        <source>Written by the Ambrel developers; reach them through the project&apos;s issue tracker</source>
+        <translation>Ambrel 開発者が作成しました。連絡はプロジェクトの課題トラッカーからどうぞ</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2026 the Ambrel developers</source>
+        <translation>Copyright (C) 2026 Ambrel 開発者</translation>
+    </message>
+    <message>
+        <source>See readme.html for more information.</source>
+        <translation>詳しくは readme.html をご覧ください。</translation>
+    </message>
+    <message>
+        <source>Ambrel user guide: %1</source>
+        <translation>Ambrel ユーザーガイド: %1</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>バージョン情報...</translation>
+    </message>
+</context>
+<context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>Красный</source>
+        <translation>赤</translation>
+    </message>
+    <message>
+        <source>Зелёный</source>
+        <translation>緑</translation>
+    </message>
+    <message>
+        <source>Синий</source>
+        <translation>青</translation>
+    </message>
+    <message>
+        <source>Яркость</source>
+        <translation>明るさ</translation>
+    </message>
+    <message>
+        <source>Цвет</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>Градиент</source>
+        <translation>グラデーション</translation>
+    </message>
+    <message>
+        <source>Цвет: %1, ближайший отображаемый: %2</source>
+        <translation>色: %1、最も近い表示可能な色: %2</translation>
+    </message>
+    <message>
+        <source>Левый конец градиента</source>
+        <translation>グラデーションの左端</translation>
+    </message>
+    <message>
+        <source>Правый конец градиента</source>
+        <translation>グラデーションの右端</translation>
+    </message>
+    <message>
+        <source>выбран</source>
+        <translation>選択中</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Использование: %1 [параметры]</source>
+        <translation>使い方: %1 [オプション]</translation>
+    </message>
+    <message>
+        <source>Ambrel, пипетка цвета: смешайте цвет и скопируйте его как текст.</source>
+        <translation>Ambrel、カラーピッカー: 色を作り、テキストとしてコピーします。</translation>
+    </message>
+    <message>
+        <source>Показать эту справку и выйти.</source>
+        <translation>このヘルプを表示して終了します。</translation>
+    </message>
+    <message>
+        <source>Показать версию и выйти.</source>
+        <translation>バージョンを表示して終了します。</translation>
+    </message>
+    <message>
+        <source>Начать с этого цвета вместо сохранённого: #rrggbb, rgb(), hsl(), hwb(), имя цвета CSS или десятичное число.</source>
+        <translation>保存された色の代わりにこの色で始めます: #rrggbb、rgb()、hsl()、hwb()、CSS の色名、または 10 進数。</translation>
+    </message>
+    <message>
+        <source>ЗНАЧЕНИЕ</source>
+        <translation>値</translation>
+    </message>
+    <message>
+        <source>При выходе из программы вывести показанный цвет в ФОРМАТЕ: %1.</source>
+        <translation>終了時に、表示中の色を 形式 で出力します: %1。</translation>
+    </message>
+    <message>
+        <source>ФОРМАТ</source>
+        <translation>形式</translation>
+    </message>
+    <message>
+        <source>Сразу взять цвет с экрана, без окна, вывести его как #rrggbb и выйти; при Esc или сбое код выхода 1. Файл настроек не читается и не пишется.</source>
+        <translation>ウィンドウを開かずにすぐ画面から色を取得し、#rrggbb で出力して終了します。Esc または失敗時は終了コード 1。設定ファイルは読み書きしません。</translation>
+    </message>
+    <message>
+        <source>--color: «%1» — не цвет (например, #9aff00, rgb(154, 255, 0), hsl(84, 100%, 50%), orange или 10157978)</source>
+        <translation>--color: 「%1」は色ではありません (例: #9aff00、rgb(154, 255, 0)、hsl(84, 100%, 50%)、orange、10157978)</translation>
+    </message>
+    <message>
+        <source>--print: «%1» — не формат (один из: %2)</source>
+        <translation>--print: 「%1」は形式ではありません (%2 のいずれか)</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Цвета</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>Формат</source>
+        <translation>形式</translation>
+    </message>
+    <message>
+        <source>Результат</source>
+        <translation>結果</translation>
+    </message>
+    <message>
+        <source>Цвет/Заливка</source>
+        <translation>色/塗りつぶし</translation>
+    </message>
+    <message>
+        <source>&amp;Выбрать...</source>
+        <translation>選択(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>&amp;Скопировать</source>
+        <translation>コピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>В&amp;ыход</source>
+        <translation>終了(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;О программе...</source>
+        <translation>バージョン情報(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Системные цвета</source>
+        <translation>システムカラー</translation>
+    </message>
+    <message>
+        <source>Выбрать</source>
+        <translation>選択</translation>
+    </message>
+    <message>
+        <source>Система</source>
+        <translation>システム</translation>
+    </message>
+</context>
+<context>
+    <name>MagnifierPick</name>
+    <message>
+        <source>Мышь или клавиатура заняты другой программой: взять цвет с экрана нельзя.</source>
+        <translation>マウスまたはキーボードが別のプログラムに使われています: 画面から色を取得できません。</translation>
+    </message>
+</context>
+<context>
+    <name>PickCommand</name>
+    <message>
+        <source>цвет не взят: выбор отменён.</source>
+        <translation>色は取得されませんでした: 選択が取り消されました。</translation>
+    </message>
+    <message>
+        <source>цвет не взят: за %1 с выбор не сделан.</source>
+        <translation>色は取得されませんでした: %1 秒以内に選択されませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>PortalColorPick</name>
+    <message>
+        <source>Взять цвет с экрана нельзя: служба рабочего стола для этого (xdg-desktop-portal) не отвечает.</source>
+        <translation>画面から色を取得できません: そのためのデスクトップサービス (xdg-desktop-portal) が応答しません。</translation>
+    </message>
+    <message>
+        <source>Рабочий стол не дал взять цвет с экрана.</source>
+        <translation>デスクトップが画面からの色の取得を許可しませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewMenu</name>
+    <message>
+        <source>Вставить цвет</source>
+        <translation>色を貼り付け</translation>
+    </message>
+    <message>
+        <source>«%1»</source>
+        <comment>a text quoted in a message</comment>
+        <translation>「%1」</translation>
+    </message>
+    <message>
+        <source>Копировать как</source>
+        <translation>形式を指定してコピー</translation>
+    </message>
+    <message>
+        <source>Вставить цвет (в буфере обмена нет текста)</source>
+        <translation>色を貼り付け (クリップボードにテキストがありません)</translation>
+    </message>
+    <message>
+        <source>Вставить цвет (в буфере обмена не цвет)</source>
+        <translation>色を貼り付け (クリップボードの内容は色ではありません)</translation>
+    </message>
+    <message>
+        <source>В буфере обмена нет текста</source>
+        <translation>クリップボードにテキストがありません</translation>
+    </message>
+    <message>
+        <source>%1 — не цвет:
+ни веб-запись (#9aff00, rgb(), hsl(), имя), ни запись %2</source>
+        <translation>%1 は色ではありません:
+Web 表記 (#9aff00、rgb()、hsl()、色名) でも %2 表記でもありません</translation>
+    </message>
+    <message>
+        <source>Взять цвет с экрана</source>
+        <translation>画面から色を取得</translation>
+    </message>
+</context>
+</TS>

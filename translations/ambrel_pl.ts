@@ -1,0 +1,231 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL" sourcelanguage="ru">
+<context>
+    <name>AboutText</name>
+    <message>
+        <source>Written by the Ambrel developers; reach them through the project&apos;s issue tracker</source>
+        <translation>Napisany przez twórców Ambrel; kontakt przez system zgłoszeń projektu</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2026 the Ambrel developers</source>
+        <translation>Copyright (C) 2026 twórcy Ambrel</translation>
+    </message>
+    <message>
+        <source>See readme.html for more information.</source>
+        <translation>Więcej informacji w pliku readme.html.</translation>
+    </message>
+    <message>
+        <source>Ambrel user guide: %1</source>
+        <translation>Podręcznik użytkownika Ambrel: %1</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>O programie...</translation>
+    </message>
+</context>
+<context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>Красный</source>
+        <translation>Czerwony</translation>
+    </message>
+    <message>
+        <source>Зелёный</source>
+        <translation>Zielony</translation>
+    </message>
+    <message>
+        <source>Синий</source>
+        <translation>Niebieski</translation>
+    </message>
+    <message>
+        <source>Яркость</source>
+        <translation>Jasność</translation>
+    </message>
+    <message>
+        <source>Цвет</source>
+        <translation>Kolor</translation>
+    </message>
+    <message>
+        <source>Градиент</source>
+        <translation>Gradient</translation>
+    </message>
+    <message>
+        <source>Цвет: %1, ближайший отображаемый: %2</source>
+        <translation>Kolor: %1, najbliższy wyświetlalny: %2</translation>
+    </message>
+    <message>
+        <source>Левый конец градиента</source>
+        <translation>Lewy koniec gradientu</translation>
+    </message>
+    <message>
+        <source>Правый конец градиента</source>
+        <translation>Prawy koniec gradientu</translation>
+    </message>
+    <message>
+        <source>выбран</source>
+        <translation>wybrany</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Использование: %1 [параметры]</source>
+        <translation>Użycie: %1 [opcje]</translation>
+    </message>
+    <message>
+        <source>Ambrel, пипетка цвета: смешайте цвет и скопируйте его как текст.</source>
+        <translation>Ambrel, próbnik kolorów: zmieszaj kolor i skopiuj go jako tekst.</translation>
+    </message>
+    <message>
+        <source>Показать эту справку и выйти.</source>
+        <translation>Pokaż tę pomoc i zakończ.</translation>
+    </message>
+    <message>
+        <source>Показать версию и выйти.</source>
+        <translation>Pokaż wersję i zakończ.</translation>
+    </message>
+    <message>
+        <source>Начать с этого цвета вместо сохранённого: #rrggbb, rgb(), hsl(), hwb(), имя цвета CSS или десятичное число.</source>
+        <translation>Zacznij od tego koloru zamiast zapisanego: #rrggbb, rgb(), hsl(), hwb(), nazwa koloru CSS lub liczba dziesiętna.</translation>
+    </message>
+    <message>
+        <source>ЗНАЧЕНИЕ</source>
+        <translation>WARTOŚĆ</translation>
+    </message>
+    <message>
+        <source>При выходе из программы вывести показанный цвет в ФОРМАТЕ: %1.</source>
+        <translation>Po zakończeniu programu wypisz pokazany kolor w formacie FORMAT: %1.</translation>
+    </message>
+    <message>
+        <source>ФОРМАТ</source>
+        <translation>FORMAT</translation>
+    </message>
+    <message>
+        <source>Сразу взять цвет с экрана, без окна, вывести его как #rrggbb и выйти; при Esc или сбое код выхода 1. Файл настроек не читается и не пишется.</source>
+        <translation>Od razu pobierz kolor z ekranu, bez okna, wypisz go jako #rrggbb i zakończ; Esc lub błąd kończy z kodem 1. Plik ustawień nie jest ani czytany, ani zapisywany.</translation>
+    </message>
+    <message>
+        <source>--color: «%1» — не цвет (например, #9aff00, rgb(154, 255, 0), hsl(84, 100%, 50%), orange или 10157978)</source>
+        <translation>--color: „%1” nie jest kolorem (np. #9aff00, rgb(154, 255, 0), hsl(84, 100%, 50%), orange lub 10157978)</translation>
+    </message>
+    <message>
+        <source>--print: «%1» — не формат (один из: %2)</source>
+        <translation>--print: „%1” nie jest formatem (jeden z: %2)</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Цвета</source>
+        <translation>Kolory</translation>
+    </message>
+    <message>
+        <source>Формат</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Результат</source>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>Цвет/Заливка</source>
+        <translation>Kolor/Wypełnienie</translation>
+    </message>
+    <message>
+        <source>&amp;Выбрать...</source>
+        <translation>&amp;Wybierz...</translation>
+    </message>
+    <message>
+        <source>&amp;Скопировать</source>
+        <translation>&amp;Kopiuj</translation>
+    </message>
+    <message>
+        <source>В&amp;ыход</source>
+        <translation>&amp;Zakończ</translation>
+    </message>
+    <message>
+        <source>&amp;О программе...</source>
+        <translation>&amp;O programie...</translation>
+    </message>
+    <message>
+        <source>Системные цвета</source>
+        <translation>Kolory systemowe</translation>
+    </message>
+    <message>
+        <source>Выбрать</source>
+        <translation>Wybór</translation>
+    </message>
+    <message>
+        <source>Система</source>
+        <translation>System</translation>
+    </message>
+</context>
+<context>
+    <name>MagnifierPick</name>
+    <message>
+        <source>Мышь или клавиатура заняты другой программой: взять цвет с экрана нельзя.</source>
+        <translation>Mysz lub klawiatura jest zajęta przez inny program: nie można pobrać koloru z ekranu.</translation>
+    </message>
+</context>
+<context>
+    <name>PickCommand</name>
+    <message>
+        <source>цвет не взят: выбор отменён.</source>
+        <translation>nie pobrano koloru: wybór anulowano.</translation>
+    </message>
+    <message>
+        <source>цвет не взят: за %1 с выбор не сделан.</source>
+        <translation>nie pobrano koloru: brak wyboru w ciągu %1 s.</translation>
+    </message>
+</context>
+<context>
+    <name>PortalColorPick</name>
+    <message>
+        <source>Взять цвет с экрана нельзя: служба рабочего стола для этого (xdg-desktop-portal) не отвечает.</source>
+        <translation>Nie można pobrać koloru z ekranu: usługa pulpitu do tego (xdg-desktop-portal) nie odpowiada.</translation>
+    </message>
+    <message>
+        <source>Рабочий стол не дал взять цвет с экрана.</source>
+        <translation>Pulpit nie pozwolił pobrać koloru z ekranu.</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewMenu</name>
+    <message>
+        <source>Вставить цвет</source>
+        <translation>Wklej kolor</translation>
+    </message>
+    <message>
+        <source>«%1»</source>
+        <comment>a text quoted in a message</comment>
+        <translation>„%1”</translation>
+    </message>
+    <message>
+        <source>Копировать как</source>
+        <translation>Kopiuj jako</translation>
+    </message>
+    <message>
+        <source>Вставить цвет (в буфере обмена нет текста)</source>
+        <translation>Wklej kolor (brak tekstu w schowku)</translation>
+    </message>
+    <message>
+        <source>Вставить цвет (в буфере обмена не цвет)</source>
+        <translation>Wklej kolor (w schowku nie ma koloru)</translation>
+    </message>
+    <message>
+        <source>В буфере обмена нет текста</source>
+        <translation>Brak tekstu w schowku</translation>
+    </message>
+    <message>
+        <source>%1 — не цвет:
+ни веб-запись (#9aff00, rgb(), hsl(), имя), ни запись %2</source>
+        <translation>%1 nie jest kolorem:
+ani zapis sieciowy (#9aff00, rgb(), hsl(), nazwa), ani zapis %2</translation>
+    </message>
+    <message>
+        <source>Взять цвет с экрана</source>
+        <translation>Pobierz kolor z ekranu</translation>
+    </message>
+</context>
+</TS>

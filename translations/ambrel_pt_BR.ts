@@ -1,0 +1,231 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="ru">
+<context>
+    <name>AboutText</name>
+    <message>
+        <source>Written by the Ambrel developers; reach them through the project&apos;s issue tracker</source>
+        <translation>Escrito pelos desenvolvedores do Ambrel; fale com eles pelo rastreador de problemas do projeto</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2026 the Ambrel developers</source>
+        <translation>Copyright (C) 2026 os desenvolvedores do Ambrel</translation>
+    </message>
+    <message>
+        <source>See readme.html for more information.</source>
+        <translation>Mais informações em readme.html.</translation>
+    </message>
+    <message>
+        <source>Ambrel user guide: %1</source>
+        <translation>Guia do usuário do Ambrel: %1</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Sobre...</translation>
+    </message>
+</context>
+<context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>Красный</source>
+        <translation>Vermelho</translation>
+    </message>
+    <message>
+        <source>Зелёный</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Синий</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Яркость</source>
+        <translation>Brilho</translation>
+    </message>
+    <message>
+        <source>Цвет</source>
+        <translation>Cor</translation>
+    </message>
+    <message>
+        <source>Градиент</source>
+        <translation>Gradiente</translation>
+    </message>
+    <message>
+        <source>Цвет: %1, ближайший отображаемый: %2</source>
+        <translation>Cor: %1, a mais próxima exibível: %2</translation>
+    </message>
+    <message>
+        <source>Левый конец градиента</source>
+        <translation>Extremidade esquerda do gradiente</translation>
+    </message>
+    <message>
+        <source>Правый конец градиента</source>
+        <translation>Extremidade direita do gradiente</translation>
+    </message>
+    <message>
+        <source>выбран</source>
+        <translation>selecionada</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Использование: %1 [параметры]</source>
+        <translation>Uso: %1 [opções]</translation>
+    </message>
+    <message>
+        <source>Ambrel, пипетка цвета: смешайте цвет и скопируйте его как текст.</source>
+        <translation>Ambrel, um seletor de cores: misture uma cor e copie-a como texto.</translation>
+    </message>
+    <message>
+        <source>Показать эту справку и выйти.</source>
+        <translation>Mostrar esta ajuda e sair.</translation>
+    </message>
+    <message>
+        <source>Показать версию и выйти.</source>
+        <translation>Mostrar a versão e sair.</translation>
+    </message>
+    <message>
+        <source>Начать с этого цвета вместо сохранённого: #rrggbb, rgb(), hsl(), hwb(), имя цвета CSS или десятичное число.</source>
+        <translation>Começar com esta cor em vez da salva: #rrggbb, rgb(), hsl(), hwb(), um nome de cor CSS ou um número decimal.</translation>
+    </message>
+    <message>
+        <source>ЗНАЧЕНИЕ</source>
+        <translation>VALOR</translation>
+    </message>
+    <message>
+        <source>При выходе из программы вывести показанный цвет в ФОРМАТЕ: %1.</source>
+        <translation>Ao encerrar o programa, imprimir a cor exibida no FORMATO: %1.</translation>
+    </message>
+    <message>
+        <source>ФОРМАТ</source>
+        <translation>FORMATO</translation>
+    </message>
+    <message>
+        <source>Сразу взять цвет с экрана, без окна, вывести его как #rrggbb и выйти; при Esc или сбое код выхода 1. Файл настроек не читается и не пишется.</source>
+        <translation>Capturar imediatamente uma cor da tela, sem a janela, imprimi-la como #rrggbb e sair; Esc ou uma falha sai com 1. O arquivo de configurações não é lido nem gravado.</translation>
+    </message>
+    <message>
+        <source>--color: «%1» — не цвет (например, #9aff00, rgb(154, 255, 0), hsl(84, 100%, 50%), orange или 10157978)</source>
+        <translation>--color: &quot;%1&quot; não é uma cor (tente #9aff00, rgb(154, 255, 0), hsl(84, 100%, 50%), orange ou 10157978)</translation>
+    </message>
+    <message>
+        <source>--print: «%1» — не формат (один из: %2)</source>
+        <translation>--print: &quot;%1&quot; não é um formato (um de %2)</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Цвета</source>
+        <translation>Cores</translation>
+    </message>
+    <message>
+        <source>Формат</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Результат</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Цвет/Заливка</source>
+        <translation>Cor/Preenchimento</translation>
+    </message>
+    <message>
+        <source>&amp;Выбрать...</source>
+        <translation>&amp;Escolher...</translation>
+    </message>
+    <message>
+        <source>&amp;Скопировать</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>В&amp;ыход</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>&amp;О программе...</source>
+        <translation>S&amp;obre...</translation>
+    </message>
+    <message>
+        <source>Системные цвета</source>
+        <translation>Cores do sistema</translation>
+    </message>
+    <message>
+        <source>Выбрать</source>
+        <translation>Escolher</translation>
+    </message>
+    <message>
+        <source>Система</source>
+        <translation>Sistema</translation>
+    </message>
+</context>
+<context>
+    <name>MagnifierPick</name>
+    <message>
+        <source>Мышь или клавиатура заняты другой программой: взять цвет с экрана нельзя.</source>
+        <translation>O mouse ou o teclado está ocupado por outro programa: não é possível capturar uma cor da tela.</translation>
+    </message>
+</context>
+<context>
+    <name>PickCommand</name>
+    <message>
+        <source>цвет не взят: выбор отменён.</source>
+        <translation>nenhuma cor capturada: a seleção foi cancelada.</translation>
+    </message>
+    <message>
+        <source>цвет не взят: за %1 с выбор не сделан.</source>
+        <translation>nenhuma cor capturada: nenhuma escolha em %1 s.</translation>
+    </message>
+</context>
+<context>
+    <name>PortalColorPick</name>
+    <message>
+        <source>Взять цвет с экрана нельзя: служба рабочего стола для этого (xdg-desktop-portal) не отвечает.</source>
+        <translation>Não é possível capturar uma cor da tela: o serviço da área de trabalho para isso (xdg-desktop-portal) não responde.</translation>
+    </message>
+    <message>
+        <source>Рабочий стол не дал взять цвет с экрана.</source>
+        <translation>A área de trabalho não permitiu capturar uma cor da tela.</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewMenu</name>
+    <message>
+        <source>Вставить цвет</source>
+        <translation>Colar cor</translation>
+    </message>
+    <message>
+        <source>«%1»</source>
+        <comment>a text quoted in a message</comment>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>Копировать как</source>
+        <translation>Copiar como</translation>
+    </message>
+    <message>
+        <source>Вставить цвет (в буфере обмена нет текста)</source>
+        <translation>Colar cor (não há texto na área de transferência)</translation>
+    </message>
+    <message>
+        <source>Вставить цвет (в буфере обмена не цвет)</source>
+        <translation>Colar cor (a área de transferência não contém uma cor)</translation>
+    </message>
+    <message>
+        <source>В буфере обмена нет текста</source>
+        <translation>Não há texto na área de transferência</translation>
+    </message>
+    <message>
+        <source>%1 — не цвет:
+ни веб-запись (#9aff00, rgb(), hsl(), имя), ни запись %2</source>
+        <translation>%1 não é uma cor:
+nem notação web (#9aff00, rgb(), hsl(), nome) nem notação %2</translation>
+    </message>
+    <message>
+        <source>Взять цвет с экрана</source>
+        <translation>Capturar cor da tela</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,231 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="ru">
+<context>
+    <name>AboutText</name>
+    <message>
+        <source>Written by the Ambrel developers; reach them through the project&apos;s issue tracker</source>
+        <translation>由 Ambrel 开发者编写；请通过项目的问题跟踪器联系他们</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2026 the Ambrel developers</source>
+        <translation>版权所有 (C) 2026 Ambrel 开发者</translation>
+    </message>
+    <message>
+        <source>See readme.html for more information.</source>
+        <translation>更多信息请参阅 readme.html。</translation>
+    </message>
+    <message>
+        <source>Ambrel user guide: %1</source>
+        <translation>Ambrel 用户指南：%1</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>关于...</translation>
+    </message>
+</context>
+<context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>Красный</source>
+        <translation>红</translation>
+    </message>
+    <message>
+        <source>Зелёный</source>
+        <translation>绿</translation>
+    </message>
+    <message>
+        <source>Синий</source>
+        <translation>蓝</translation>
+    </message>
+    <message>
+        <source>Яркость</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>Цвет</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Градиент</source>
+        <translation>渐变</translation>
+    </message>
+    <message>
+        <source>Цвет: %1, ближайший отображаемый: %2</source>
+        <translation>颜色：%1，最接近的可显示颜色：%2</translation>
+    </message>
+    <message>
+        <source>Левый конец градиента</source>
+        <translation>渐变左端</translation>
+    </message>
+    <message>
+        <source>Правый конец градиента</source>
+        <translation>渐变右端</translation>
+    </message>
+    <message>
+        <source>выбран</source>
+        <translation>已选中</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Использование: %1 [параметры]</source>
+        <translation>用法：%1 [选项]</translation>
+    </message>
+    <message>
+        <source>Ambrel, пипетка цвета: смешайте цвет и скопируйте его как текст.</source>
+        <translation>Ambrel，取色器：调出一种颜色并将其复制为文本。</translation>
+    </message>
+    <message>
+        <source>Показать эту справку и выйти.</source>
+        <translation>显示此帮助并退出。</translation>
+    </message>
+    <message>
+        <source>Показать версию и выйти.</source>
+        <translation>显示版本并退出。</translation>
+    </message>
+    <message>
+        <source>Начать с этого цвета вместо сохранённого: #rrggbb, rgb(), hsl(), hwb(), имя цвета CSS или десятичное число.</source>
+        <translation>以此颜色代替已保存的颜色启动：#rrggbb、rgb()、hsl()、hwb()、CSS 颜色名称或十进制数。</translation>
+    </message>
+    <message>
+        <source>ЗНАЧЕНИЕ</source>
+        <translation>值</translation>
+    </message>
+    <message>
+        <source>При выходе из программы вывести показанный цвет в ФОРМАТЕ: %1.</source>
+        <translation>程序结束时，按 格式 输出所显示的颜色：%1。</translation>
+    </message>
+    <message>
+        <source>ФОРМАТ</source>
+        <translation>格式</translation>
+    </message>
+    <message>
+        <source>Сразу взять цвет с экрана, без окна, вывести его как #rrggbb и выйти; при Esc или сбое код выхода 1. Файл настроек не читается и не пишется.</source>
+        <translation>立即从屏幕取色，不打开窗口，以 #rrggbb 输出后退出；按 Esc 或出错时退出码为 1。不读写设置文件。</translation>
+    </message>
+    <message>
+        <source>--color: «%1» — не цвет (например, #9aff00, rgb(154, 255, 0), hsl(84, 100%, 50%), orange или 10157978)</source>
+        <translation>--color：“%1”不是颜色（可试 #9aff00、rgb(154, 255, 0)、hsl(84, 100%, 50%)、orange 或 10157978）</translation>
+    </message>
+    <message>
+        <source>--print: «%1» — не формат (один из: %2)</source>
+        <translation>--print：“%1”不是格式（可选 %2）</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Цвета</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Формат</source>
+        <translation>格式</translation>
+    </message>
+    <message>
+        <source>Результат</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>Цвет/Заливка</source>
+        <translation>颜色/填充</translation>
+    </message>
+    <message>
+        <source>&amp;Выбрать...</source>
+        <translation>选择(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>&amp;Скопировать</source>
+        <translation>复制(&amp;C)</translation>
+    </message>
+    <message>
+        <source>В&amp;ыход</source>
+        <translation>退出(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;О программе...</source>
+        <translation>关于(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Системные цвета</source>
+        <translation>系统颜色</translation>
+    </message>
+    <message>
+        <source>Выбрать</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>Система</source>
+        <translation>系统</translation>
+    </message>
+</context>
+<context>
+    <name>MagnifierPick</name>
+    <message>
+        <source>Мышь или клавиатура заняты другой программой: взять цвет с экрана нельзя.</source>
+        <translation>鼠标或键盘被其他程序占用：无法从屏幕取色。</translation>
+    </message>
+</context>
+<context>
+    <name>PickCommand</name>
+    <message>
+        <source>цвет не взят: выбор отменён.</source>
+        <translation>未取色：已取消选择。</translation>
+    </message>
+    <message>
+        <source>цвет не взят: за %1 с выбор не сделан.</source>
+        <translation>未取色：%1 秒内未做选择。</translation>
+    </message>
+</context>
+<context>
+    <name>PortalColorPick</name>
+    <message>
+        <source>Взять цвет с экрана нельзя: служба рабочего стола для этого (xdg-desktop-portal) не отвечает.</source>
+        <translation>无法从屏幕取色：负责此功能的桌面服务（xdg-desktop-portal）没有响应。</translation>
+    </message>
+    <message>
+        <source>Рабочий стол не дал взять цвет с экрана.</source>
+        <translation>桌面不允许从屏幕取色。</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewMenu</name>
+    <message>
+        <source>Вставить цвет</source>
+        <translation>粘贴颜色</translation>
+    </message>
+    <message>
+        <source>«%1»</source>
+        <comment>a text quoted in a message</comment>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>Копировать как</source>
+        <translation>复制为</translation>
+    </message>
+    <message>
+        <source>Вставить цвет (в буфере обмена нет текста)</source>
+        <translation>粘贴颜色（剪贴板中没有文本）</translation>
+    </message>
+    <message>
+        <source>Вставить цвет (в буфере обмена не цвет)</source>
+        <translation>粘贴颜色（剪贴板中不是颜色）</translation>
+    </message>
+    <message>
+        <source>В буфере обмена нет текста</source>
+        <translation>剪贴板中没有文本</translation>
+    </message>
+    <message>
+        <source>%1 — не цвет:
+ни веб-запись (#9aff00, rgb(), hsl(), имя), ни запись %2</source>
+        <translation>%1 不是颜色：
+既不是网页写法（#9aff00、rgb()、hsl()、名称），也不是 %2 写法</translation>
+    </message>
+    <message>
+        <source>Взять цвет с экрана</source>
+        <translation>从屏幕取色</translation>
+    </message>
+</context>
+</TS>
