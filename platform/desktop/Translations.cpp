@@ -15,10 +15,6 @@ const QString kCatalogueFolder = QStringLiteral(":/i18n");
 const QString kCataloguePrefix = QStringLiteral("ambrel_");
 const QString kEnglish = QStringLiteral("en");
 
-QString CataloguePath(const QString& name) {
-    return kCatalogueFolder + QLatin1Char('/') + kCataloguePrefix + name + QStringLiteral(".qm");
-}
-
 bool IsUnsetLanguage(const QString& tag) {
     return tag == QLatin1String("C") || tag == QLatin1String("POSIX") ||
            tag.startsWith(QLatin1String("C.")) || tag.startsWith(QLatin1String("C-"));
@@ -65,6 +61,10 @@ QString CatalogueFor(const QStringList& languages, TextReader reader) {
         }
     }
     return kEnglish;
+}
+
+QString CataloguePath(const QString& name) {
+    return kCatalogueFolder + QLatin1Char('/') + kCataloguePrefix + name + QStringLiteral(".qm");
 }
 
 QStringList ProgramCatalogues() {

@@ -19,8 +19,9 @@ enum class TextReader { Window, CommandLine };
 // when none decides, English.
 [[nodiscard]] QString CatalogueFor(const QStringList& languages, TextReader reader);
 
-// The catalogues the program carries: ":/i18n/ambrel_<name>.qm".
+// The catalogues the program carries, by name, and where each lies: ":/i18n/ambrel_<name>.qm".
 [[nodiscard]] QStringList ProgramCatalogues();
+[[nodiscard]] QString CataloguePath(const QString& name);
 
 // The program's texts in the user's language for that reader, and Qt's own (the colour dialog's, the message
 // box's buttons, the command-line parser's headings) from the catalogues that the system's Qt ships: for the

@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "support/ExpectedVersion.h"
+#include "tests/support/CatalogueScope.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -61,7 +62,10 @@ TEST(CommandLineTest, VersionText) {
                                               "ProductName: Ambrel\n");
 }
 
+// In English, the language of the command line where none is set.
 TEST(CommandLineTest, HelpNamesTheProgramAndItsOptions) {
+    const test::CatalogueScope english(QStringLiteral("en"));
+    ASSERT_TRUE(english.Loaded());
     const QString text = ParseCommandLine({QStringLiteral("/opt/x/ostrel"), QStringLiteral("--help")}).text;
     EXPECT_TRUE(text.startsWith(QStringLiteral("Usage: ostrel [options]\n"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("-h, --help"))) << text.toStdString();
@@ -139,6 +143,8 @@ TEST(CommandLineTest, ColourAndPrintOptions) {
             EXPECT_EQ(request.text.count(QLatin1Char('\n')), 1);
         }
     }
+    const test::CatalogueScope english(QStringLiteral("en"));
+    ASSERT_TRUE(english.Loaded());
     EXPECT_EQ(ParseCommandLine({s("ostrel"), s("--color"), s("nope")}).text,
               s("ostrel: --color: 'nope' is not a colour (try #9aff00, rgb(154, 255, 0), hsl(84, 100%, 50%), "
                 "orange or 10157978)\n"));

@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # The built program answers --version and --help on a terminal without any display, and exits 0. A --color or
 # --print value that does not read ends it with status 1 and one line on standard error, before any display
-# is looked for.
+# is looked for. Without a language (C) it speaks English, under German German, under Russian Russian.
 set -u
 program=$1
 fail() { echo "FAIL: $*" >&2; exit 1; }
-run() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" "$@"; }
+# In the language of LANG (C unless given), whatever the caller's own locale.
+run() {
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE -u LC_ALL -u LC_MESSAGES \
+        LANG="${RUN_LANG:-C}" "$program" "$@"
+}
 
 version=$(run --version) || fail "--version exited with $?"
 [ "$(head -n 1 <<<"$version")" = "${AMBREL_EXPECTED_VERSION_LINE:?}" ] || fail "--version printed '$version'"
@@ -37,6 +41,24 @@ refused() {
 }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+
+# One language throughout: the program's lines and Qt's heading. $1 the locale, then the usage line, the
+# options heading and the start of a bad --color's message.
+speaks() {
+    local locale=$1 usage=$2 heading=$3 refusal=$4 text
+    text=$(RUN_LANG=$locale run --help) || fail "--help under $locale exited with $?"
+    [ "$(head -n 1 <<<"$text")" = "$usage" ] || fail "usage line under $locale: $(head -n 1 <<<"$text")"
+    grep -qxF "$heading" <<<"$text" || fail "no heading '$heading' under $locale: $text"
+    RUN_LANG=$locale run --color nope 2>"$work/err" && fail "--color nope under $locale exited with 0"
+    grep -q -- "^ostrel: --color: $refusal" "$work/err" || fail "--color nope under $locale: $(cat "$work/err")"
+}
+speaks C "Usage: ostrel [options]" "Options:" "'nope' is not a colour"
+speaks POSIX "Usage: ostrel [options]" "Options:" "'nope' is not a colour"
+speaks de_DE.UTF-8 "Aufruf: ostrel [Optionen]" "Optionen:" "„nope“ ist keine Farbe"
+speaks ru_RU.UTF-8 "Использование: ostrel [параметры]" "Параметры:" "«nope» — не цвет"
+# A language without a catalogue: English, Qt's heading too.
+speaks nl_NL.UTF-8 "Usage: ostrel [options]" "Options:" "'nope' is not a colour"
+
 refused --color --color nope
 refused --color --color "rgb(1, 2)"
 refused --color --color 16777216

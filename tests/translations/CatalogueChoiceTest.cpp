@@ -1,0 +1,56 @@
+// Which of the program's catalogues a user's languages take, for the window and for the command line.
+#include "platform/desktop/Translations.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace ambrel {
+namespace {
+
+struct ChoiceCase {
+    const char* name;
+    QStringList languages;
+    const char* window;
+    const char* commandLine;
+};
+
+TEST(CatalogueChoice, FirstLanguageWithACatalogueRussianOrNoneDecides) {
+    const ChoiceCase cases[] = {
+        {"C", {"C"}, "", "en"},
+        {"POSIX", {"POSIX"}, "", "en"},
+        {"no language at all", {}, "", "en"},
+        {"Russian", {"ru-RU", "ru-Cyrl-RU", "ru"}, "", ""},
+        {"German", {"de-DE", "de-Latn-DE", "de"}, "de", "de"},
+        {"Austrian German", {"de-AT", "de"}, "de", "de"},
+        {"English", {"en-US", "en"}, "en", "en"},
+        {"British English", {"en-GB"}, "en", "en"},
+        {"Brazilian Portuguese", {"pt-BR", "pt"}, "pt_BR", "pt_BR"},
+        {"Portuguese alone", {"pt"}, "pt_BR", "pt_BR"},
+        {"Simplified Chinese", {"zh-CN", "zh-Hans-CN", "zh"}, "zh_CN", "zh_CN"},
+        {"Traditional Chinese", {"zh-TW", "zh-Hant-TW"}, "en", "en"},
+        {"Japanese", {"ja-JP", "ja-Jpan-JP", "ja"}, "ja", "ja"},
+        {"Ukrainian", {"uk-UA", "uk"}, "uk", "uk"},
+        {"Polish, French, Spanish, Italian", {"pl", "fr", "es", "it"}, "pl", "pl"},
+        {"Dutch", {"nl-NL", "nl"}, "en", "en"},
+        {"Dutch, then French", {"nl", "fr-FR"}, "fr", "fr"},
+        {"Dutch, then Russian", {"nl", "ru"}, "", ""},
+        {"Russian before German", {"ru", "de"}, "", ""},
+        {"German before Russian", {"de", "ru"}, "de", "de"},
+        {"an unknown tag, then Italian", {"xx", "it-IT"}, "it", "it"},
+        {"an unknown tag alone", {"xx"}, "en", "en"},
+    };
+    for (const ChoiceCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(CatalogueFor(c.languages, TextReader::Window).toStdString(), c.window);
+        EXPECT_EQ(CatalogueFor(c.languages, TextReader::CommandLine).toStdString(), c.commandLine);
+    }
+}
+
+TEST(CatalogueChoice, TheProgramCarriesTenCatalogues) {
+    QStringList names = ProgramCatalogues();
+    names.sort();
+    EXPECT_EQ(names, (QStringList{"de", "en", "es", "fr", "it", "ja", "pl", "pt_BR", "uk", "zh_CN"}));
+}
+
+} // namespace
+} // namespace ambrel
