@@ -130,7 +130,7 @@
     </message>
     <message>
         <source>Цвет/Заливка</source>
-        <translation>Cor/Preenchimento</translation>
+        <translation>Cor/Preench.</translation>
     </message>
     <message>
         <source>&amp;Выбрать...</source>

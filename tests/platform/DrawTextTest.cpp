@@ -1,5 +1,6 @@
 #include "PlatformTestSupport.h"
 #include "platform/drawing/Drawing.h"
+#include "platform/drawing/Fonts.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -86,6 +87,19 @@ TEST(DrawText, GlyphPixelsAreExactlyTheTextColour) {
             return got == kInk ? kInk : kPaper;
         }));
         EXPECT_GT(InkCount(drawn.surface), 30);
+    }
+}
+
+// Letters with accents, Cyrillic, Chinese and Japanese draw as themselves in the window's font (with the
+// system's fallback for what it lacks), never as the "?" a single-byte code page would leave.
+TEST(DrawText, EveryScriptDrawsItsOwnGlyphs) {
+    const QFont font = WindowFont();
+    const Drawn unmapped = Draw(QStringLiteral("?"), kWide, kCaptionFormat, font);
+    for (const char* text : {"ä", "é", "ł", "ç", "ї", "ы", "色", "选", "コ", "択"}) {
+        SCOPED_TRACE(text);
+        const Drawn drawn = Draw(QString::fromUtf8(text), kWide, kCaptionFormat, font);
+        EXPECT_GT(InkCount(drawn.surface), 0);
+        EXPECT_FALSE(SameImage(drawn.surface, unmapped.surface));
     }
 }
 

@@ -1,8 +1,8 @@
 // What a screen reader hears of the main window: the names and values of the controls that show or take the
 // colour, following each change, and the order in which Tab walks the controls.
 #include "controls/CBox.h"
-#include "controls/skin/CSkinButton.h"
 #include "controls/PictureBox.h"
+#include "controls/skin/CSkinButton.h"
 #include "tests/support/FormFixture.h"
 #include "window/TabStrip.h"
 

@@ -2,8 +2,8 @@
 // result box, each driven by key and mouse events.
 #include "colour/ColorText.h"
 #include "controls/CBox.h"
-#include "controls/skin/CSkinButton.h"
 #include "controls/PictureBox.h"
+#include "controls/skin/CSkinButton.h"
 #include "platform/drawing/SystemColors.h"
 #include "tests/support/FormFixture.h"
 

@@ -1,7 +1,7 @@
 // The four command buttons, the two tab pages and the 25 system-colour swatches, through real clicks.
 #include "controls/CBox.h"
-#include "controls/skin/CSkinButton.h"
 #include "controls/PictureBox.h"
+#include "controls/skin/CSkinButton.h"
 #include "platform/drawing/SystemColors.h"
 #include "support/ExpectedVersion.h"
 #include "tests/support/ExpectedLayout.h"

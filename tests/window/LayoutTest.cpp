@@ -1,8 +1,8 @@
 // Every control at its place and size, with its settings; the two stacked pages; the system-colour grid.
 #include "controls/CBox.h"
 #include "controls/CLine.h"
-#include "controls/skin/CSkinButton.h"
 #include "controls/PictureBox.h"
+#include "controls/skin/CSkinButton.h"
 #include "platform/drawing/SystemColors.h"
 #include "tests/support/ExpectedLayout.h"
 #include "tests/support/FormFixture.h"

@@ -3,7 +3,9 @@
 // change of the look, run this test with AMBREL_UPDATE_SCREENSHOTS=1 to write new references, look at every
 // one of them, and commit them with the change.
 #include "controls/CBox.h"
+#include "tests/support/CatalogueScope.h"
 #include "tests/support/FormFixture.h"
+#include "tests/support/Languages.h"
 #include "tests/support/Pixels.h"
 #include "window/TabStrip.h"
 
@@ -18,15 +20,15 @@
 namespace ambrel::test {
 namespace {
 
-QString ReferencePath(const char* name) {
-    return QStringLiteral(AMBREL_SCREENSHOT_DIR "/%1.png").arg(QLatin1String(name));
+QString ReferencePath(const std::string& name) {
+    return QStringLiteral(AMBREL_SCREENSHOT_DIR "/%1.png").arg(QString::fromStdString(name));
 }
 
 bool Updating() {
     return std::getenv("AMBREL_UPDATE_SCREENSHOTS") != nullptr;
 }
 
-::testing::AssertionResult MatchesReference(const QImage& actual, const char* name) {
+::testing::AssertionResult MatchesReference(const QImage& actual, const std::string& name) {
     const QString path = ReferencePath(name);
     if (Updating()) {
         return actual.save(path) ? ::testing::AssertionSuccess()
@@ -56,7 +58,7 @@ bool Updating() {
     }
     // The image as painted now, for a look beside the reference.
     const QString saved =
-        QDir::temp().filePath(QStringLiteral("ambrel-%1-actual.png").arg(QLatin1String(name)));
+        QDir::temp().filePath(QStringLiteral("ambrel-%1-actual.png").arg(QString::fromStdString(name)));
     actual.save(saved);
     return ::testing::AssertionFailure()
            << name << ": " << differing << " pixels differ, the first at (" << first.x() << ", " << first.y()
@@ -170,6 +172,37 @@ TEST_F(WindowScreenshotStartTest, ASavedSecondPageLooksAsItDid) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&started));
     EXPECT_TRUE(MatchesReference(OnScreen(started), "saved-page-2"));
 }
+
+// The first start in each language other than Russian (whose picture is "first-run").
+class WindowScreenshotLanguageTest : public FormHarness,
+                                     public ::testing::WithParamInterface<WindowLanguage> {
+protected:
+    void SetUp() override { QApplication::setCursorFlashTime(0); }
+    void TearDown() override { QApplication::setCursorFlashTime(1000); }
+};
+
+TEST_P(WindowScreenshotLanguageTest, TheFirstStartLooksAsItDid) {
+    const CatalogueScope catalogue(QString::fromLatin1(GetParam().catalogue));
+    ASSERT_TRUE(catalogue.Loaded());
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    Form1& started = Start(folder.filePath(QStringLiteral("Ostrel.ini")));
+    started.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&started));
+    // No control focused, whichever window of the run took the focus first; painted now, whatever the screen
+    // has been sent so far.
+    if (QWidget* focused = QApplication::focusWidget()) {
+        focused->clearFocus();
+    }
+    EXPECT_TRUE(MatchesReference(started.grab().toImage().convertToFormat(QImage::Format_RGB32),
+                                 std::string("language-") + GetParam().name));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, WindowScreenshotLanguageTest,
+                         ::testing::ValuesIn(kWindowLanguages.begin() + 1, kWindowLanguages.end()),
+                         [](const ::testing::TestParamInfo<WindowLanguage>& row) {
+                             return std::string(row.param.name);
+                         });
 
 } // namespace
 } // namespace ambrel::test
