@@ -37,7 +37,7 @@ expect_tree() {
     done
 }
 
-LANGUAGE=en e2e_launch
+e2e_launch
 expect_tree "buttons and sliders" \
     "push button${TAB}Выбрать...${TAB}${TAB}Alt+В" "push button${TAB}Скопировать${TAB}${TAB}Alt+С" \
     "push button${TAB}Выход${TAB}${TAB}Alt+Ы" "push button${TAB}О программе...${TAB}${TAB}Alt+О" \

@@ -1,6 +1,9 @@
 # Sourced by the end-to-end scenarios: a private X server, the real program in a folder of its own, and the
 # few things a person does with it (click, drag, type, read pixels, read the clipboard).
 set -euo pipefail
+# The program speaks the language a scenario gives it, not the caller's: without one, C (the Russian window).
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C.UTF-8
 
 E2E_WORK=$(mktemp -d "${TMPDIR:-/tmp}/ambrel-e2e.XXXXXX")
 E2E_XVFB_PID=""

@@ -9,9 +9,14 @@
 #include "tests/support/CatalogueScope.h"
 #include "tests/support/FormFixture.h"
 #include "window/FrameBox.h"
+#include "window/PreviewMenu.h"
 #include "window/TabStrip.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QStyle>
 #include <QTabBar>
 #include <string>
@@ -108,6 +113,25 @@ TEST_P(WindowLanguageTest, EachButtonAnswersAltWithItsOwnLetter) {
             EXPECT_EQ(IsAccessKeyPress(press, keys), other == button) << other->ButtonCaption().toStdString();
         }
     }
+}
+
+// The preview's menu, in English: its items and the paste item's note while the clipboard holds no colour.
+TEST(WindowLanguage, ThePreviewMenuSpeaksEnglish) {
+    const CatalogueScope english(QStringLiteral("en"));
+    ASSERT_TRUE(english.Loaded());
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    Form1 form(folder.filePath(QStringLiteral("Ostrel.ini")));
+    QGuiApplication::clipboard()->setText(QStringLiteral("no colour"));
+    QMenu& menu = form.ContextMenu().Menu();
+    emit menu.aboutToShow();
+    QStringList items;
+    for (const QAction* action : menu.actions()) {
+        items.append(action->text());
+    }
+    emit menu.aboutToHide();
+    EXPECT_EQ(items, (QStringList{QStringLiteral("Pick colour from screen"), QStringLiteral("Copy as"),
+                                  QStringLiteral("Paste colour (the clipboard holds no colour)")}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, WindowLanguageTest, ::testing::ValuesIn(kWindowLanguages),
