@@ -36,7 +36,8 @@ for needed in fonts-wine fonts-liberation qt6-qpa-plugins libqt6widgets6 libc6; 
     grep -qE "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
 
-[ "$(field Recommends)" = qt6-translations-l10n ] || fail "Recommends: $(field Recommends)"
+[ "$(field Recommends)" = "qt6-translations-l10n, fonts-droid-fallback | fonts-noto-cjk | fonts-wqy-microhei" ] ||
+    fail "Recommends: $(field Recommends)"
 
 # Exactly these files, nothing missing and nothing left over.
 doc=usr/share/doc/ambrel
