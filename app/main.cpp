@@ -14,23 +14,21 @@
 #include <QThreadPool>
 #include <array>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 
 namespace {
 
-// Help, version and a failure answer before any window, and without a display; the catalogues need an
-// application object, so the arguments are read again with one.
-int AnswerWithoutWindow(int argc, char* argv[]) {
+// What the command line answers before any window, and without a display, in the user's language: the
+// catalogues need an application object, made for the answer alone.
+int AnswerWithoutWindow(int argc, char* argv[], const std::function<int()>& answer) {
     char fallbackName[] = "ostrel";
     std::array<char*, 2> coreArguments = {argc > 0 && argv[0] != nullptr ? argv[0] : fallbackName, nullptr};
     int coreArgumentCount = 1;
     QCoreApplication core(coreArgumentCount, coreArguments.data());
     ambrel::InstallTranslations(core, ambrel::TextReader::CommandLine);
-    const ambrel::CommandLineRequest request = ambrel::ParseCommandLine(ambrel::ArgumentsOf(argc, argv));
-    const bool failed = request.action == ambrel::CommandLineAction::Fail;
-    std::fputs(request.text.toLocal8Bit().constData(), failed ? stderr : stdout);
-    return failed ? 1 : 0;
+    return answer();
 }
 
 } // namespace
@@ -42,13 +40,23 @@ int main(int argc, char* argv[]) {
     if (request.action == ambrel::CommandLineAction::Fail ||
         request.action == ambrel::CommandLineAction::ShowHelp ||
         request.action == ambrel::CommandLineAction::ShowVersion) {
-        return AnswerWithoutWindow(argc, argv);
+        // Help, version and a failure, read again now that the texts can be translated.
+        return AnswerWithoutWindow(argc, argv, [argc, argv] {
+            const ambrel::CommandLineRequest answer =
+                ambrel::ParseCommandLine(ambrel::ArgumentsOf(argc, argv));
+            const bool failed = answer.action == ambrel::CommandLineAction::Fail;
+            std::fputs(answer.text.toLocal8Bit().constData(), failed ? stderr : stdout);
+            return failed ? 1 : 0;
+        });
     }
 
     // Without a display Qt would abort with a core dump: one line and status 1 instead, as X programs do.
-    if (const std::optional<std::string> problem = ambrel::DisplayProblem()) {
-        std::fprintf(stderr, "ostrel: %s\n", problem->c_str());
-        return 1;
+    if (const std::optional<ambrel::DisplayTried> problem = ambrel::DisplayProblem()) {
+        return AnswerWithoutWindow(argc, argv, [&problem] {
+            const QString line = QStringLiteral("ostrel: %1\n").arg(ambrel::DisplayProblemText(*problem));
+            std::fputs(line.toLocal8Bit().constData(), stderr);
+            return 1;
+        });
     }
 
     // Qt's own options (-style, -reverse, -platform...) are not handed on: no argument changes what the

@@ -115,6 +115,33 @@
     </message>
 </context>
 <context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>не удаётся открыть дисплей %1 или дисплей Wayland %2</source>
+        <translation>Anzeige %1 und Wayland-Anzeige %2 lassen sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>не удаётся открыть дисплей %1</source>
+        <translation>Anzeige %1 lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>не удаётся открыть дисплей Wayland %1</source>
+        <translation>Wayland-Anzeige %1 lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>не удаётся открыть дисплей (не заданы ни DISPLAY, ни WAYLAND_DISPLAY)</source>
+        <translation>keine Anzeige zu öffnen (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt)</translation>
+    </message>
+    <message>
+        <source>не удаётся открыть дисплей (не задан DISPLAY)</source>
+        <translation>keine Anzeige zu öffnen (DISPLAY ist nicht gesetzt)</translation>
+    </message>
+    <message>
+        <source>не удаётся открыть дисплей (не задан WAYLAND_DISPLAY)</source>
+        <translation>keine Anzeige zu öffnen (WAYLAND_DISPLAY ist nicht gesetzt)</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Цвета</source>

@@ -115,6 +115,33 @@
     </message>
 </context>
 <context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>не удаётся открыть дисплей %1 или дисплей Wayland %2</source>
+        <translation>no se puede abrir la pantalla %1 ni la pantalla Wayland %2</translation>
+    </message>
+    <message>
+        <source>не удаётся открыть дисплей %1</source>
+        <translation>no se puede abrir la pantalla %1</translation>
+    </message>
+    <message>
+        <source>не удаётся открыть дисплей Wayland %1</source>
+        <translation>no se puede abrir la pantalla Wayland %1</translation>
+    </message>
+    <message>
+        <source>не удаётся открыть дисплей (не заданы ни DISPLAY, ни WAYLAND_DISPLAY)</source>
+        <translation>no se puede abrir ninguna pantalla (no están definidas ni DISPLAY ni WAYLAND_DISPLAY)</translation>
+    </message>
+    <message>
+        <source>не удаётся открыть дисплей (не задан DISPLAY)</source>
+        <translation>no se puede abrir ninguna pantalla (DISPLAY no está definida)</translation>
+    </message>
+    <message>
+        <source>не удаётся открыть дисплей (не задан WAYLAND_DISPLAY)</source>
+        <translation>no se puede abrir ninguna pantalla (WAYLAND_DISPLAY no está definida)</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Цвета</source>

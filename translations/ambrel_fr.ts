@@ -115,6 +115,33 @@
     </message>
 </context>
 <context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>не удаётся открыть дисплей %1 или дисплей Wayland %2</source>
+        <translation>impossible d&apos;ouvrir l&apos;affichage %1 ou l&apos;affichage Wayland %2</translation>
+    </message>
+    <message>
+        <source>не удаётся открыть дисплей %1</source>
+        <translation>impossible d&apos;ouvrir l&apos;affichage %1</translation>
+    </message>
+    <message>
+        <source>не удаётся открыть дисплей Wayland %1</source>
+        <translation>impossible d&apos;ouvrir l&apos;affichage Wayland %1</translation>
+    </message>
+    <message>
+        <source>не удаётся открыть дисплей (не заданы ни DISPLAY, ни WAYLAND_DISPLAY)</source>
+        <translation>impossible d&apos;ouvrir un affichage (ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini)</translation>
+    </message>
+    <message>
+        <source>не удаётся открыть дисплей (не задан DISPLAY)</source>
+        <translation>impossible d&apos;ouvrir un affichage (DISPLAY n&apos;est pas défini)</translation>
+    </message>
+    <message>
+        <source>не удаётся открыть дисплей (не задан WAYLAND_DISPLAY)</source>
+        <translation>impossible d&apos;ouvrir un affichage (WAYLAND_DISPLAY n&apos;est pas défini)</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Цвета</source>

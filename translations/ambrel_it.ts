@@ -115,6 +115,33 @@
     </message>
 </context>
 <context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>не удаётся открыть дисплей %1 или дисплей Wayland %2</source>
+        <translation>impossibile aprire il display %1 o il display Wayland %2</translation>
+    </message>
+    <message>
+        <source>не удаётся открыть дисплей %1</source>
+        <translation>impossibile aprire il display %1</translation>
+    </message>
+    <message>
+        <source>не удаётся открыть дисплей Wayland %1</source>
+        <translation>impossibile aprire il display Wayland %1</translation>
+    </message>
+    <message>
+        <source>не удаётся открыть дисплей (не заданы ни DISPLAY, ни WAYLAND_DISPLAY)</source>
+        <translation>impossibile aprire un display (né DISPLAY né WAYLAND_DISPLAY sono impostate)</translation>
+    </message>
+    <message>
+        <source>не удаётся открыть дисплей (не задан DISPLAY)</source>
+        <translation>impossibile aprire un display (DISPLAY non è impostata)</translation>
+    </message>
+    <message>
+        <source>не удаётся открыть дисплей (не задан WAYLAND_DISPLAY)</source>
+        <translation>impossibile aprire un display (WAYLAND_DISPLAY non è impostata)</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Цвета</source>

@@ -115,6 +115,33 @@
     </message>
 </context>
 <context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>не удаётся открыть дисплей %1 или дисплей Wayland %2</source>
+        <translation>não é possível abrir a tela %1 nem a tela Wayland %2</translation>
+    </message>
+    <message>
+        <source>не удаётся открыть дисплей %1</source>
+        <translation>não é possível abrir a tela %1</translation>
+    </message>
+    <message>
+        <source>не удаётся открыть дисплей Wayland %1</source>
+        <translation>não é possível abrir a tela Wayland %1</translation>
+    </message>
+    <message>
+        <source>не удаётся открыть дисплей (не заданы ни DISPLAY, ни WAYLAND_DISPLAY)</source>
+        <translation>não é possível abrir uma tela (nem DISPLAY nem WAYLAND_DISPLAY está definida)</translation>
+    </message>
+    <message>
+        <source>не удаётся открыть дисплей (не задан DISPLAY)</source>
+        <translation>não é possível abrir uma tela (DISPLAY não está definida)</translation>
+    </message>
+    <message>
+        <source>не удаётся открыть дисплей (не задан WAYLAND_DISPLAY)</source>
+        <translation>não é possível abrir uma tela (WAYLAND_DISPLAY não está definida)</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Цвета</source>

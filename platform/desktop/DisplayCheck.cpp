@@ -1,5 +1,6 @@
 #include "platform/desktop/DisplayCheck.h"
 
+#include <QCoreApplication>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
@@ -69,40 +70,53 @@ std::vector<std::string> PlatformsToTry() {
 
 } // namespace
 
-std::optional<std::string> DisplayProblem() {
+std::optional<DisplayTried> DisplayProblem() {
     const std::string x = Environment("DISPLAY");
     const std::string wayland = Environment("WAYLAND_DISPLAY");
-    bool triesX = false;
-    bool triesWayland = false;
+    DisplayTried tried;
     for (const std::string& name : PlatformsToTry()) {
         if (name == "xcb") {
-            triesX = true;
+            tried.x = true;
         } else if (name.starts_with("wayland")) {
-            triesWayland = true;
+            tried.wayland = true;
         } else if (!name.empty()) {
             return std::nullopt;
         }
     }
     // A compositor that handed over its connection (WAYLAND_SOCKET) needs no name.
-    if ((triesX && !x.empty() && CanOpenX(x)) ||
-        (triesWayland &&
+    if ((tried.x && !x.empty() && CanOpenX(x)) ||
+        (tried.wayland &&
          (!Environment("WAYLAND_SOCKET").empty() || (!wayland.empty() && CanOpenWayland(wayland))))) {
         return std::nullopt;
     }
-    std::vector<std::string> tried;
-    if (triesX && !x.empty()) {
-        tried.push_back("display " + x);
+    tried.xName = tried.x ? x : std::string();
+    tried.waylandName = tried.wayland ? wayland : std::string();
+    return tried;
+}
+
+QString DisplayProblemText(const DisplayTried& tried) {
+    const QString x = QString::fromLocal8Bit(tried.xName);
+    const QString wayland = QString::fromLocal8Bit(tried.waylandName);
+    if (!x.isEmpty() && !wayland.isEmpty()) {
+        return QCoreApplication::translate("DisplayCheck",
+                                           "не удаётся открыть дисплей %1 или дисплей Wayland %2")
+            .arg(x, wayland);
     }
-    if (triesWayland && !wayland.empty()) {
-        tried.push_back("Wayland display " + wayland);
+    if (!x.isEmpty()) {
+        return QCoreApplication::translate("DisplayCheck", "не удаётся открыть дисплей %1").arg(x);
     }
-    if (tried.empty()) {
-        const char* unset = triesX && triesWayland ? "neither DISPLAY nor WAYLAND_DISPLAY is set"
-                            : triesX               ? "DISPLAY is not set"
-                                                   : "WAYLAND_DISPLAY is not set";
-        return std::string("cannot open a display (") + unset + ")";
+    if (!wayland.isEmpty()) {
+        return QCoreApplication::translate("DisplayCheck", "не удаётся открыть дисплей Wayland %1")
+            .arg(wayland);
     }
-    return "cannot open " + tried.front() + (tried.size() > 1 ? " or " + tried.back() : std::string());
+    if (tried.x && tried.wayland) {
+        return QCoreApplication::translate(
+            "DisplayCheck", "не удаётся открыть дисплей (не заданы ни DISPLAY, ни WAYLAND_DISPLAY)");
+    }
+    return tried.x
+               ? QCoreApplication::translate("DisplayCheck", "не удаётся открыть дисплей (не задан DISPLAY)")
+               : QCoreApplication::translate("DisplayCheck",
+                                             "не удаётся открыть дисплей (не задан WAYLAND_DISPLAY)");
 }
 
 bool StartsOnX11() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <optional>
 #include <string>
 
@@ -8,9 +9,18 @@ namespace ambrel {
 // Whether the program can open a display, asked before Qt is: without one Qt aborts with a core dump and
 // lines about plugins. Nothing when the platforms Qt will try (QT_QPA_PLATFORM, else X11 or Wayland) include
 // one that works: an X display that accepts a connection, a Wayland socket that answers, or a platform that
-// needs no display (offscreen, say). Otherwise one line for the user that names what was tried, without a
-// line break.
-std::optional<std::string> DisplayProblem();
+// needs no display (offscreen, say). Otherwise what was tried: the X display and the Wayland display named,
+// empty where it was not tried or is not set.
+struct DisplayTried {
+    bool x = false;
+    bool wayland = false;
+    std::string xName;
+    std::string waylandName;
+};
+std::optional<DisplayTried> DisplayProblem();
+
+// The problem in one line for the user, in the program's language, without a line break.
+QString DisplayProblemText(const DisplayTried& tried);
 
 // Whether Qt will start on X11 rather than try Wayland first: QT_QPA_PLATFORM names xcb first, or, unset, the
 // session is not a Wayland one (neither WAYLAND_DISPLAY nor XDG_SESSION_TYPE=wayland) and DISPLAY is set, as

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Without a display that can be opened the program says so in one line on standard error, naming the display,
-# and exits with status 1: no core dump, no Qt message. --help and --version need no display.
+# and exits with status 1: no core dump, no Qt message; in English without a language, in German under German.
+# --help and --version need no display.
 set -u
 program=$1
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -16,7 +17,8 @@ refused() {
         shift
     done
     [ $# -gt 0 ] && shift
-    env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u QT_QPA_PLATFORM ${environment[@]+"${environment[@]}"} \
+    env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u QT_QPA_PLATFORM -u LANGUAGE -u LC_ALL -u LC_MESSAGES \
+        LANG=C ${environment[@]+"${environment[@]}"} \
         "$program" "$@" >"$work/out" 2>"$work/err" || status=$?
     [ "$status" = 1 ] || fail "$*: exit status $status, expected 1 ($(head -c 300 "$work/err"))"
     [ ! -s "$work/out" ] || fail "$*: printed '$(cat "$work/out")' on standard output"
@@ -33,6 +35,8 @@ refused "ostrel: cannot open Wayland display $work/wayland-0" "WAYLAND_DISPLAY=$
 refused "ostrel: cannot open display :$n or Wayland display wayland-0" "DISPLAY=:$n" WAYLAND_DISPLAY=wayland-0 \
     "XDG_RUNTIME_DIR=$work"
 refused "ostrel: cannot open a display (DISPLAY is not set)" "WAYLAND_DISPLAY=$work/w" QT_QPA_PLATFORM=xcb
+# In the user's language, as the command line's other messages.
+refused "ostrel: Anzeige :$n lässt sich nicht öffnen" "DISPLAY=:$n" LANG=de_DE.UTF-8
 # Picking needs a display as well.
 refused "ostrel: cannot open display :$n" "DISPLAY=:$n" -- --pick
 
