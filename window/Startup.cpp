@@ -27,14 +27,14 @@ using enum SettingKey;
 constexpr std::array<SettingKey, 3> kChannelKeys = {Color0, Color1, Color2};
 constexpr std::array<SettingKey, 2> kGradientKeys = {Gradient0, Gradient1};
 
-// How long the exit waits for another program's write of the settings before it writes all the same; the
-// idle save, which runs while the window is in use, hardly waits at all.
-constexpr std::chrono::milliseconds kExitLockPatience{2000};
+// The idle save runs while the window is in use: it hardly waits for another program's write of the file
+// before it writes all the same. The exit waits as long as the file's writer does by default.
 constexpr std::chrono::milliseconds kIdleLockPatience{100};
 
 void ReportUnsavedSettings(const FilePath& path) {
     const QString line =
-        QCoreApplication::translate("Form1", "ostrel: настройки не сохранены: не удалось записать %1")
+        QStringLiteral("ostrel: ") +
+        QCoreApplication::translate("Form1", "настройки не сохранены: не удалось записать %1")
             .arg(path.ToQString());
     std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
     std::fflush(stderr);
@@ -160,7 +160,9 @@ bool Form1::SaveSettings() {
         return true;
     }
     // A write that fails leaves the old file whole; the exit goes ahead all the same.
-    if (WriteSettings(CurrentSettings(), state_.IniPath, {kExitLockPatience, saveInterrupted_})) {
+    ProfileWriteOptions options;
+    options.stopWaiting = saveInterrupted_;
+    if (WriteSettings(CurrentSettings(), state_.IniPath, options)) {
         idleSave_.Settle();
         return true;
     }
