@@ -52,12 +52,23 @@ std::optional<std::int64_t> SizeOf(const FileDescriptor& file) {
     return info.st_size;
 }
 
+bool RenameWithoutReplacing(const FilePath& from, const FilePath& to) {
+    if (::renameat2(AT_FDCWD, from.CStr(), AT_FDCWD, to.CStr(), RENAME_NOREPLACE) == 0) {
+        return true;
+    }
+    if (errno != EINVAL) {
+        return false;
+    }
+    // A file system without that rename: a second name (refused when taken), then the first goes.
+    return ::link(from.CStr(), to.CStr()) == 0 && ::unlink(from.CStr()) == 0;
+}
+
 // Renames the file to the first free name of "<name>.large", "<name>.large.1"...: never over another file.
 bool SetAside(const FilePath& target) {
     for (int number = 0; number <= kNumberedAsideNames; ++number) {
         const FilePath aside =
             target.WithSuffix(number == 0 ? std::string(".large") : ".large." + std::to_string(number));
-        if (::renameat2(AT_FDCWD, target.CStr(), AT_FDCWD, aside.CStr(), RENAME_NOREPLACE) == 0) {
+        if (RenameWithoutReplacing(target, aside)) {
             return true;
         }
         if (errno != EEXIST) {
