@@ -55,9 +55,13 @@ for end in compositor KILL; do
     launch --color '#102030'
     E2E_TIMEOUT=10 wait_for sh -c "! grep -qx 'Color0=77' '$ini'" || fail "$end: nothing was written while still"
     if [ "$end" = compositor ]; then
-        kill -KILL "${pids[0]}"
+        compositor=${pids[0]}
+        kill -KILL "$compositor"
         gone 1 "the compositor's death"
-        # The next compositor takes its place at the head of the list.
+        wait "$compositor" 2>/dev/null || true
+        # A killed compositor leaves its socket behind: the next one must not be taken as started before
+        # it listens. It takes the dead one's place at the head of the list.
+        rm -f "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY.lock"
         pids=("${pids[@]:1}")
         start_compositor
         pids=("${pids[-1]}" "${pids[@]:0:${#pids[@]}-1}")
