@@ -4,8 +4,8 @@
 #include "colour/ColorArguments.h"
 #include "platform/desktop/DisplayCheck.h"
 #include "platform/desktop/FontConfigPreload.h"
-#include "platform/drawing/Resources.h"
 #include "platform/desktop/Translations.h"
+#include "platform/drawing/Resources.h"
 #include "window/Form1.h"
 #include "window/SettingsGuard.h"
 
@@ -19,10 +19,11 @@
 int main(int argc, char* argv[]) {
     ambrel::SetApplicationIdentity();
     const ambrel::CommandLineRequest request = ambrel::ParseCommandLine(ambrel::ArgumentsOf(argc, argv));
-    if (request.action == ambrel::CommandLineAction::Fail) {
-        // Before any window: a value that does not read never starts the program.
+    if (request.action == ambrel::CommandLineAction::Fail ||
+        request.action == ambrel::CommandLineAction::Misuse) {
+        // Before any window: a value that does not read, or an option mistyped, never starts the program.
         std::fputs(request.text.toLocal8Bit().constData(), stderr);
-        return 1;
+        return request.action == ambrel::CommandLineAction::Misuse ? 2 : 1;
     }
     if (request.action == ambrel::CommandLineAction::ShowHelp ||
         request.action == ambrel::CommandLineAction::ShowVersion) {
