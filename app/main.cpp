@@ -4,6 +4,7 @@
 #include "colour/ColorArguments.h"
 #include "platform/desktop/DisplayCheck.h"
 #include "platform/desktop/FontConfigPreload.h"
+#include "platform/desktop/QtStartGuard.h"
 #include "platform/desktop/Translations.h"
 #include "platform/drawing/Resources.h"
 #include "window/Form1.h"
@@ -44,7 +45,11 @@ int main(int argc, char* argv[]) {
     int qtArgumentCount = 1;
     // Fontconfig reads its files on another thread while Qt connects to the display and loads its plugins.
     ambrel::FontConfigPreload fontConfig;
+    // The display may still be lost before Qt is connected to it (a server that restarts): one line and
+    // status 1 then too.
+    ambrel::QtStartGuard startGuard("ostrel");
     QApplication app(qtArgumentCount, qtArguments.data());
+    startGuard.Release();
     // Qt's painter hands a fill of many rows to the application's thread pool, a thread for each 64 rows or
     // so: the window's tall frames would start four threads at start-up to paint a few hundred pixels.
     QThreadPool::globalInstance()->setMaxThreadCount(1);
