@@ -8,7 +8,7 @@ ambrel_configure -DAMBREL_WERROR=ON -DAMBREL_TESTS=ON
 cmake --build build
 # Qt makes /tmp/runtime-<user> for a run without a runtime folder: the tests get one in the build folder.
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-    mkdir -p -m 700 build/runtime
+    [ -d build/runtime ] || mkdir -m 700 build/runtime
     XDG_RUNTIME_DIR=$PWD/build/runtime
     export XDG_RUNTIME_DIR
 fi

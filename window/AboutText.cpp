@@ -25,9 +25,10 @@ FilePath ChooseUserGuide(const FilePath& exeDir, const FilePath& programFolder,
 }
 
 FilePath UserGuide() {
-    return ChooseUserGuide(ExecutableFolder(), FilePath(std::string(install::kProgramFolder)),
-                           FilePath(std::string(install::kUserGuide)),
-                           FilePath(std::string(install::kSourceUserGuide)));
+    // Through QString: the paths stay whole in the program's data, where the package check finds the guide's.
+    return ChooseUserGuide(ExecutableFolder(), QString::fromUtf8(install::kProgramFolder),
+                           QString::fromUtf8(install::kUserGuide),
+                           QString::fromUtf8(install::kSourceUserGuide));
 }
 
 QStringList AboutLines(int major, int minor, const FilePath& guide) {

@@ -47,8 +47,9 @@ for arguments in "" --pick; do
         2>"$work/err" || status=$?
     [ "$status" = 1 ] || fail "Qt without its platform ($arguments): exit status $status, expected 1"
     [ ! -s "$work/out" ] || fail "Qt without its platform ($arguments): printed '$(cat "$work/out")'"
-    [ "$(wc -l <"$work/err")" = 1 ] && grep -q '^ostrel: cannot open a display: .*no-such-platform' "$work/err" ||
+    if [ "$(wc -l <"$work/err")" != 1 ] || ! grep -q '^ostrel: cannot open a display: .*no-such-platform' "$work/err"; then
         fail "Qt without its platform ($arguments): wrote '$(cat "$work/err")'"
+    fi
 done
 
 for option in --help --version; do
