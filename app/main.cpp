@@ -4,8 +4,9 @@
 #include "colour/ColorArguments.h"
 #include "platform/desktop/DisplayCheck.h"
 #include "platform/desktop/FontConfigPreload.h"
-#include "platform/drawing/Resources.h"
+#include "platform/desktop/QtStartGuard.h"
 #include "platform/desktop/Translations.h"
+#include "platform/drawing/Resources.h"
 #include "window/Form1.h"
 #include "window/SettingsGuard.h"
 
@@ -19,10 +20,11 @@
 int main(int argc, char* argv[]) {
     ambrel::SetApplicationIdentity();
     const ambrel::CommandLineRequest request = ambrel::ParseCommandLine(ambrel::ArgumentsOf(argc, argv));
-    if (request.action == ambrel::CommandLineAction::Fail) {
-        // Before any window: a value that does not read never starts the program.
+    if (request.action == ambrel::CommandLineAction::Fail ||
+        request.action == ambrel::CommandLineAction::Misuse) {
+        // Before any window: a value that does not read, or an option mistyped, never starts the program.
         std::fputs(request.text.toLocal8Bit().constData(), stderr);
-        return 1;
+        return request.action == ambrel::CommandLineAction::Misuse ? 2 : 1;
     }
     if (request.action == ambrel::CommandLineAction::ShowHelp ||
         request.action == ambrel::CommandLineAction::ShowVersion) {
@@ -43,7 +45,11 @@ int main(int argc, char* argv[]) {
     int qtArgumentCount = 1;
     // Fontconfig reads its files on another thread while Qt connects to the display and loads its plugins.
     ambrel::FontConfigPreload fontConfig;
+    // The display may still be lost before Qt is connected to it (a server that restarts): one line and
+    // status 1 then too.
+    ambrel::QtStartGuard startGuard("ostrel");
     QApplication app(qtArgumentCount, qtArguments.data());
+    startGuard.Release();
     // Qt's painter hands a fill of many rows to the application's thread pool, a thread for each 64 rows or
     // so: the window's tall frames would start four threads at start-up to paint a few hundred pixels.
     QThreadPool::globalInstance()->setMaxThreadCount(1);
