@@ -8,19 +8,25 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <algorithm>
+#include <vector>
 
 namespace ambrel {
 
 namespace {
 
+QString ProgramName(const QStringList& arguments) {
+    return QFileInfo(arguments.first()).fileName();
+}
+
 // The parser names the program from a running application object, and there is none yet while the arguments
 // are read: the usage line is written here.
 QString HelpText(const QCommandLineParser& parser, const QStringList& arguments) {
-    const QString program = QFileInfo(arguments.first()).fileName();
     QString text = parser.helpText();
     const qsizetype firstBreak = text.indexOf(QLatin1Char('\n'));
     text.remove(0, firstBreak < 0 ? text.size() : firstBreak);
-    return QCoreApplication::translate("CommandLine", "Использование: %1 [параметры]").arg(program) + text;
+    return QCoreApplication::translate("CommandLine", "Использование: %1 [параметры]")
+               .arg(ProgramName(arguments)) +
+           text;
 }
 
 QString FormatNames(QStringView separator) {
@@ -29,6 +35,13 @@ QString FormatNames(QStringView separator) {
         names.append(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
     }
     return names.join(separator);
+}
+
+// One colour in the notations --color reads: the same colour each time, so that each example can be checked
+// against the others. The decimal number is the Dec format's value, red in the lowest byte.
+QString ColorExamples() {
+    return QCoreApplication::translate("CommandLine",
+                                       "#9aff00, rgb(154, 255, 0), hsl(83.8, 100%, 50%), orange или 65434");
 }
 
 // A value as the failure's one line shows it: control characters would break the line, and a long value
@@ -44,11 +57,9 @@ QString Shown(const QString& value) {
     return value.size() > kLongest ? shown + QStringLiteral("...") : shown;
 }
 
-CommandLineRequest Failure(const QStringList& arguments, const QString& message) {
-    return {CommandLineAction::Fail,
-            QStringLiteral("%1: %2\n").arg(QFileInfo(arguments.first()).fileName(), message),
-            std::nullopt,
-            {}};
+CommandLineRequest Failure(const QStringList& arguments, const QString& message,
+                           CommandLineAction action = CommandLineAction::Fail) {
+    return {action, QStringLiteral("%1: %2\n").arg(ProgramName(arguments), message), std::nullopt, {}};
 }
 
 // The name and version, then every field of the version's string table, one a line.
@@ -61,6 +72,104 @@ QString VersionText() {
     return text;
 }
 
+// The argument that named an unknown option, as it was typed ("-colour", "--colour=red" gives "--colour").
+QString AsGiven(const QStringList& arguments, const QString& name) {
+    for (const QString& argument : arguments.mid(1)) {
+        if (argument == QStringLiteral("--")) {
+            break;
+        }
+        const QString option = argument.section(QLatin1Char('='), 0, 0);
+        qsizetype dashes = 0;
+        while (dashes < option.size() && dashes < 2 && option[dashes] == QLatin1Char('-')) {
+            ++dashes;
+        }
+        if (dashes > 0 && option.mid(dashes) == name) {
+            return option;
+        }
+    }
+    return QStringLiteral("--") + name;
+}
+
+// What an option given on the command line does to the request: value is its value (empty for a flag, and
+// for an option given last without its value).
+using ApplyOption = void (*)(const QString& value, const QStringList& arguments, CommandLineRequest& request);
+
+struct OptionRow {
+    QCommandLineOption option;
+    ApplyOption apply;
+};
+
+void ApplyColor(const QString& value, const QStringList& arguments, CommandLineRequest& request) {
+    request.startColor = ReadColorArgument(value.toStdString());
+    if (!request.startColor) {
+        request = Failure(arguments,
+                          QCoreApplication::translate("CommandLine", "--color: «%1» — не цвет (например, %2)")
+                              .arg(Shown(value), ColorExamples()));
+    }
+}
+
+void ApplyPrint(const QString& value, const QStringList& arguments, CommandLineRequest& request) {
+    const std::string name = value.toStdString();
+    if (std::find(kPrintFormatNames.begin(), kPrintFormatNames.end(), name) == kPrintFormatNames.end()) {
+        request = Failure(
+            arguments, QCoreApplication::translate("CommandLine", "--print: «%1» — не формат (один из: %2)")
+                           .arg(Shown(value), FormatNames(u", ")));
+        return;
+    }
+    request.printFormat = value;
+}
+
+QCommandLineOption Hidden(QCommandLineOption option) {
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    return option;
+}
+
+// Every option the program takes, in the order of --help. The first given row that answers by itself (help,
+// version, pick) or fails ends the reading, so the order is also which one wins when several are given.
+std::vector<OptionRow> OptionTable() {
+    const QString valueName = QCoreApplication::translate("CommandLine", "ЗНАЧЕНИЕ");
+    return {
+        {QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
+                            QCoreApplication::translate("CommandLine", "Показать эту справку и выйти.")),
+         [](const QString&, const QStringList&, CommandLineRequest& request) {
+             request.action = CommandLineAction::ShowHelp;
+         }},
+        {QCommandLineOption({QStringLiteral("v"), QStringLiteral("version")},
+                            QCoreApplication::translate("CommandLine", "Показать версию и выйти.")),
+         [](const QString&, const QStringList&, CommandLineRequest& request) {
+             request = {CommandLineAction::ShowVersion, VersionText(), std::nullopt, {}};
+         }},
+        {QCommandLineOption(
+             QStringLiteral("pick"),
+             QCoreApplication::translate("CommandLine",
+                                         "Сразу взять цвет с экрана, без окна, вывести его как #rrggbb и "
+                                         "выйти; при Esc или сбое код выхода 1. Файл настроек не читается и "
+                                         "не пишется.")),
+         [](const QString&, const QStringList&, CommandLineRequest& request) {
+             request = {CommandLineAction::Pick, {}, std::nullopt, {}};
+         }},
+        {QCommandLineOption(QStringLiteral("color"),
+                            QCoreApplication::translate(
+                                "CommandLine", "Начать с этого цвета вместо сохранённого: веб-цвет "
+                                               "(#rrggbb, rgb(), hsl(), hwb(), имя цвета CSS) или число "
+                                               "десятичного формата, красный в младшем байте; например, "
+                                               "%1.")
+                                .arg(ColorExamples()),
+                            valueName),
+         ApplyColor},
+        {QCommandLineOption(
+             QStringLiteral("print"),
+             QCoreApplication::translate("CommandLine",
+                                         "При выходе из программы вывести показанный цвет в ФОРМАТЕ: %1.")
+                 .arg(FormatNames(u", ")),
+             QCoreApplication::translate("CommandLine", "ФОРМАТ")),
+         ApplyPrint},
+        // A session manager that restores the session starts the program again with the id it was given.
+        {Hidden(QCommandLineOption(QStringLiteral("session"), QString(), QStringLiteral("ID"))),
+         [](const QString&, const QStringList&, CommandLineRequest&) {}},
+    };
+}
+
 } // namespace
 
 CommandLineRequest ParseCommandLine(const QStringList& arguments) {
@@ -70,69 +179,34 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QCoreApplication::translate(
         "CommandLine", "Ambrel, пипетка цвета: смешайте цвет и скопируйте его как текст."));
-    const QCommandLineOption help(
-        {QStringLiteral("h"), QStringLiteral("help")},
-        QCoreApplication::translate("CommandLine", "Показать эту справку и выйти."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QCoreApplication::translate("CommandLine", "Показать версию и выйти."));
-    const QCommandLineOption color(
-        QStringLiteral("color"),
-        QCoreApplication::translate(
-            "CommandLine",
-            "Начать с этого цвета вместо сохранённого: #rrggbb, rgb(), hsl(), hwb(), имя цвета CSS "
-            "или десятичное число."),
-        QCoreApplication::translate("CommandLine", "ЗНАЧЕНИЕ"));
-    const QCommandLineOption print(
-        QStringLiteral("print"),
-        QCoreApplication::translate("CommandLine",
-                                    "При выходе из программы вывести показанный цвет в ФОРМАТЕ: %1.")
-            .arg(FormatNames(u", ")),
-        QCoreApplication::translate("CommandLine", "ФОРМАТ"));
-    const QCommandLineOption pick(
-        QStringLiteral("pick"),
-        QCoreApplication::translate(
-            "CommandLine",
-            "Сразу взять цвет с экрана, без окна, вывести его как #rrggbb и выйти; при Esc или сбое "
-            "код выхода 1. Файл настроек не читается и не пишется."));
     // "-reverse" is one unknown word, not "-r -e -v ..." that would ask for the version.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.addOption(help);
-    parser.addOption(version);
-    parser.addOption(color);
-    parser.addOption(print);
-    parser.addOption(pick);
-    // parse(), not process(): an unknown option is no error here. An option given last without its value is
-    // set with an empty one, which reads as no colour and no format.
+    const std::vector<OptionRow> table = OptionTable();
+    for (const OptionRow& row : table) {
+        parser.addOption(row.option);
+    }
+    // parse(), not process(): the failure is ours to word. An option given last without its value is set with
+    // an empty one, which reads as no colour and no format.
     static_cast<void>(parser.parse(arguments));
-    if (parser.isSet(help)) {
-        return {CommandLineAction::ShowHelp, HelpText(parser, arguments), std::nullopt, {}};
-    }
-    if (parser.isSet(version)) {
-        return {CommandLineAction::ShowVersion, VersionText(), std::nullopt, {}};
-    }
-    if (parser.isSet(pick)) {
-        return {CommandLineAction::Pick, {}, std::nullopt, {}};
+    if (const QStringList unknown = parser.unknownOptionNames(); !unknown.isEmpty()) {
+        return Failure(
+            arguments,
+            QCoreApplication::translate("CommandLine", "неизвестный параметр «%1» (см. «%2 --help»)")
+                .arg(Shown(AsGiven(arguments, unknown.first())), ProgramName(arguments)),
+            CommandLineAction::Misuse);
     }
     CommandLineRequest request;
-    if (parser.isSet(color)) {
-        const QString value = parser.value(color);
-        request.startColor = ReadColorArgument(value.toStdString());
-        if (!request.startColor) {
-            return Failure(arguments,
-                           QCoreApplication::translate(
-                               "CommandLine", "--color: «%1» — не цвет (например, #9aff00, rgb(154, 255, 0), "
-                                              "hsl(84, 100%, 50%), orange или 10157978)")
-                               .arg(Shown(value)));
+    for (const OptionRow& row : table) {
+        if (request.action != CommandLineAction::Run) {
+            break;
+        }
+        if (parser.isSet(row.option)) {
+            row.apply(row.option.valueName().isEmpty() ? QString() : parser.value(row.option), arguments,
+                      request);
         }
     }
-    if (parser.isSet(print)) {
-        request.printFormat = parser.value(print);
-        const std::string name = request.printFormat.toStdString();
-        if (std::find(kPrintFormatNames.begin(), kPrintFormatNames.end(), name) == kPrintFormatNames.end()) {
-            return Failure(arguments, QCoreApplication::translate("CommandLine",
-                                                                  "--print: «%1» — не формат (один из: %2)")
-                                          .arg(Shown(request.printFormat), FormatNames(u", ")));
-        }
+    if (request.action == CommandLineAction::ShowHelp) {
+        request.text = HelpText(parser, arguments);
     }
     return request;
 }

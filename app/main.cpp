@@ -4,6 +4,7 @@
 #include "colour/ColorArguments.h"
 #include "platform/desktop/DisplayCheck.h"
 #include "platform/desktop/FontConfigPreload.h"
+#include "platform/desktop/QtStartGuard.h"
 #include "platform/desktop/Translations.h"
 #include "platform/drawing/Resources.h"
 #include "window/Form1.h"
@@ -36,17 +37,19 @@ int AnswerWithoutWindow(int argc, char* argv[], const std::function<int()>& answ
 int main(int argc, char* argv[]) {
     ambrel::SetApplicationIdentity();
     const ambrel::CommandLineRequest request = ambrel::ParseCommandLine(ambrel::ArgumentsOf(argc, argv));
-    // A value that does not read never starts the program.
     if (request.action == ambrel::CommandLineAction::Fail ||
+        request.action == ambrel::CommandLineAction::Misuse ||
         request.action == ambrel::CommandLineAction::ShowHelp ||
         request.action == ambrel::CommandLineAction::ShowVersion) {
-        // Help, version and a failure, read again now that the texts can be translated.
+        // Before any window: a value that does not read, or an option mistyped, never starts the program.
+        // Help, version and failures are read again once the texts can be translated.
         return AnswerWithoutWindow(argc, argv, [argc, argv] {
             const ambrel::CommandLineRequest answer =
                 ambrel::ParseCommandLine(ambrel::ArgumentsOf(argc, argv));
-            const bool failed = answer.action == ambrel::CommandLineAction::Fail;
+            const bool failed = answer.action == ambrel::CommandLineAction::Fail ||
+                                answer.action == ambrel::CommandLineAction::Misuse;
             std::fputs(answer.text.toLocal8Bit().constData(), failed ? stderr : stdout);
-            return failed ? 1 : 0;
+            return answer.action == ambrel::CommandLineAction::Misuse ? 2 : failed ? 1 : 0;
         });
     }
 
@@ -66,7 +69,11 @@ int main(int argc, char* argv[]) {
     int qtArgumentCount = 1;
     // Fontconfig reads its files on another thread while Qt connects to the display and loads its plugins.
     ambrel::FontConfigPreload fontConfig;
+    // The display may still be lost before Qt is connected to it (a server that restarts): one line and
+    // status 1 then too.
+    ambrel::QtStartGuard startGuard("ostrel");
     QApplication app(qtArgumentCount, qtArguments.data());
+    startGuard.Release();
     // Qt's painter hands a fill of many rows to the application's thread pool, a thread for each 64 rows or
     // so: the window's tall frames would start four threads at start-up to paint a few hundred pixels.
     QThreadPool::globalInstance()->setMaxThreadCount(1);

@@ -86,10 +86,6 @@
         <translation>Die Version zeigen und beenden.</translation>
     </message>
     <message>
-        <source>Начать с этого цвета вместо сохранённого: #rrggbb, rgb(), hsl(), hwb(), имя цвета CSS или десятичное число.</source>
-        <translation>Mit dieser Farbe statt der gespeicherten beginnen: #rrggbb, rgb(), hsl(), hwb(), ein CSS-Farbname oder eine Dezimalzahl.</translation>
-    </message>
-    <message>
         <source>ЗНАЧЕНИЕ</source>
         <translation>WERT</translation>
     </message>
@@ -106,12 +102,28 @@
         <translation>Sofort eine Farbe vom Bildschirm aufnehmen, ohne Fenster, sie als #rrggbb ausgeben und beenden; Esc oder ein Fehler beendet mit 1. Die Einstellungsdatei wird weder gelesen noch geschrieben.</translation>
     </message>
     <message>
-        <source>--color: «%1» — не цвет (например, #9aff00, rgb(154, 255, 0), hsl(84, 100%, 50%), orange или 10157978)</source>
-        <translation>--color: „%1“ ist keine Farbe (zum Beispiel #9aff00, rgb(154, 255, 0), hsl(84, 100%, 50%), orange oder 10157978)</translation>
-    </message>
-    <message>
         <source>--print: «%1» — не формат (один из: %2)</source>
         <translation>--print: „%1“ ist kein Format (eines von %2)</translation>
+    </message>
+    <message>
+        <source>#9aff00, rgb(154, 255, 0), hsl(83.8, 100%, 50%), orange или 65434</source>
+        <translation>#9aff00, rgb(154, 255, 0), hsl(83.8, 100%, 50%), orange oder 65434</translation>
+    </message>
+    <message>
+        <source>--color: «%1» — не цвет (например, %2)</source>
+        <translation>--color: „%1“ ist keine Farbe (zum Beispiel %2)</translation>
+    </message>
+    <message>
+        <source>Начать с этого цвета вместо сохранённого: веб-цвет (#rrggbb, rgb(), hsl(), hwb(), имя цвета CSS) или число десятичного формата, красный в младшем байте; например, %1.</source>
+        <translation>Mit dieser Farbe statt der gespeicherten beginnen: eine Web-Farbe (#rrggbb, rgb(), hsl(), hwb(), ein CSS-Farbname) oder die Zahl des Dezimalformats, Rot im niedrigsten Byte; zum Beispiel %1.</translation>
+    </message>
+    <message>
+        <source>неизвестный параметр «%1» (см. «%2 --help»)</source>
+        <translation>unbekannte Option „%1“ (siehe „%2 --help“)</translation>
+    </message>
+    <message>
+        <source>настройки не сохранены: не удалось записать %1</source>
+        <translation>Einstellungen nicht gespeichert: %1 konnte nicht geschrieben werden</translation>
     </message>
 </context>
 <context>

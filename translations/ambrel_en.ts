@@ -86,10 +86,6 @@
         <translation>Show the version and exit.</translation>
     </message>
     <message>
-        <source>Начать с этого цвета вместо сохранённого: #rrggbb, rgb(), hsl(), hwb(), имя цвета CSS или десятичное число.</source>
-        <translation>Start with this colour instead of the saved one: #rrggbb, rgb(), hsl(), hwb(), a CSS colour name or a decimal number.</translation>
-    </message>
-    <message>
         <source>ЗНАЧЕНИЕ</source>
         <translation>VALUE</translation>
     </message>
@@ -106,12 +102,28 @@
         <translation>Pick a colour from the screen at once, without the window, print it as #rrggbb and exit; Esc or a failure exits 1. The settings file is neither read nor written.</translation>
     </message>
     <message>
-        <source>--color: «%1» — не цвет (например, #9aff00, rgb(154, 255, 0), hsl(84, 100%, 50%), orange или 10157978)</source>
-        <translation>--color: &apos;%1&apos; is not a colour (try #9aff00, rgb(154, 255, 0), hsl(84, 100%, 50%), orange or 10157978)</translation>
-    </message>
-    <message>
         <source>--print: «%1» — не формат (один из: %2)</source>
         <translation>--print: &apos;%1&apos; is no format (one of %2)</translation>
+    </message>
+    <message>
+        <source>#9aff00, rgb(154, 255, 0), hsl(83.8, 100%, 50%), orange или 65434</source>
+        <translation>#9aff00, rgb(154, 255, 0), hsl(83.8, 100%, 50%), orange or 65434</translation>
+    </message>
+    <message>
+        <source>--color: «%1» — не цвет (например, %2)</source>
+        <translation>--color: &apos;%1&apos; is not a colour (try %2)</translation>
+    </message>
+    <message>
+        <source>Начать с этого цвета вместо сохранённого: веб-цвет (#rrggbb, rgb(), hsl(), hwb(), имя цвета CSS) или число десятичного формата, красный в младшем байте; например, %1.</source>
+        <translation>Start with this colour instead of the saved one: a web colour (#rrggbb, rgb(), hsl(), hwb(), a CSS colour name) or the decimal format&apos;s number, red in the lowest byte; for example %1.</translation>
+    </message>
+    <message>
+        <source>неизвестный параметр «%1» (см. «%2 --help»)</source>
+        <translation>unknown option &apos;%1&apos; (see &apos;%2 --help&apos;)</translation>
+    </message>
+    <message>
+        <source>настройки не сохранены: не удалось записать %1</source>
+        <translation>settings not saved: %1 could not be written</translation>
     </message>
 </context>
 <context>

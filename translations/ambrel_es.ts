@@ -86,10 +86,6 @@
         <translation>Mostrar la versión y salir.</translation>
     </message>
     <message>
-        <source>Начать с этого цвета вместо сохранённого: #rrggbb, rgb(), hsl(), hwb(), имя цвета CSS или десятичное число.</source>
-        <translation>Empezar con este color en lugar del guardado: #rrggbb, rgb(), hsl(), hwb(), un nombre de color CSS o un número decimal.</translation>
-    </message>
-    <message>
         <source>ЗНАЧЕНИЕ</source>
         <translation>VALOR</translation>
     </message>
@@ -106,12 +102,28 @@
         <translation>Tomar un color de la pantalla de inmediato, sin la ventana, imprimirlo como #rrggbb y salir; Esc o un fallo salen con 1. El archivo de configuración no se lee ni se escribe.</translation>
     </message>
     <message>
-        <source>--color: «%1» — не цвет (например, #9aff00, rgb(154, 255, 0), hsl(84, 100%, 50%), orange или 10157978)</source>
-        <translation>--color: «%1» no es un color (pruebe #9aff00, rgb(154, 255, 0), hsl(84, 100%, 50%), orange o 10157978)</translation>
-    </message>
-    <message>
         <source>--print: «%1» — не формат (один из: %2)</source>
         <translation>--print: «%1» no es un formato (uno de %2)</translation>
+    </message>
+    <message>
+        <source>#9aff00, rgb(154, 255, 0), hsl(83.8, 100%, 50%), orange или 65434</source>
+        <translation>#9aff00, rgb(154, 255, 0), hsl(83.8, 100%, 50%), orange o 65434</translation>
+    </message>
+    <message>
+        <source>--color: «%1» — не цвет (например, %2)</source>
+        <translation>--color: «%1» no es un color (pruebe %2)</translation>
+    </message>
+    <message>
+        <source>Начать с этого цвета вместо сохранённого: веб-цвет (#rrggbb, rgb(), hsl(), hwb(), имя цвета CSS) или число десятичного формата, красный в младшем байте; например, %1.</source>
+        <translation>Empezar con este color en lugar del guardado: un color web (#rrggbb, rgb(), hsl(), hwb(), un nombre de color CSS) o el número del formato decimal, con el rojo en el byte más bajo; por ejemplo %1.</translation>
+    </message>
+    <message>
+        <source>неизвестный параметр «%1» (см. «%2 --help»)</source>
+        <translation>opción desconocida «%1» (consulte «%2 --help»)</translation>
+    </message>
+    <message>
+        <source>настройки не сохранены: не удалось записать %1</source>
+        <translation>configuración no guardada: no se pudo escribir %1</translation>
     </message>
 </context>
 <context>

@@ -86,10 +86,6 @@
         <translation>Afficher la version et quitter.</translation>
     </message>
     <message>
-        <source>Начать с этого цвета вместо сохранённого: #rrggbb, rgb(), hsl(), hwb(), имя цвета CSS или десятичное число.</source>
-        <translation>Démarrer avec cette couleur au lieu de celle enregistrée : #rrggbb, rgb(), hsl(), hwb(), un nom de couleur CSS ou un nombre décimal.</translation>
-    </message>
-    <message>
         <source>ЗНАЧЕНИЕ</source>
         <translation>VALEUR</translation>
     </message>
@@ -106,12 +102,28 @@
         <translation>Prélever tout de suite une couleur à l&apos;écran, sans la fenêtre, l&apos;afficher en #rrggbb et quitter ; Échap ou un échec quitte avec 1. Le fichier de réglages n&apos;est ni lu ni écrit.</translation>
     </message>
     <message>
-        <source>--color: «%1» — не цвет (например, #9aff00, rgb(154, 255, 0), hsl(84, 100%, 50%), orange или 10157978)</source>
-        <translation>--color : « %1 » n&apos;est pas une couleur (essayez #9aff00, rgb(154, 255, 0), hsl(84, 100%, 50%), orange ou 10157978)</translation>
-    </message>
-    <message>
         <source>--print: «%1» — не формат (один из: %2)</source>
         <translation>--print : « %1 » n&apos;est pas un format (l&apos;un de %2)</translation>
+    </message>
+    <message>
+        <source>#9aff00, rgb(154, 255, 0), hsl(83.8, 100%, 50%), orange или 65434</source>
+        <translation>#9aff00, rgb(154, 255, 0), hsl(83.8, 100%, 50%), orange ou 65434</translation>
+    </message>
+    <message>
+        <source>--color: «%1» — не цвет (например, %2)</source>
+        <translation>--color : « %1 » n&apos;est pas une couleur (essayez %2)</translation>
+    </message>
+    <message>
+        <source>Начать с этого цвета вместо сохранённого: веб-цвет (#rrggbb, rgb(), hsl(), hwb(), имя цвета CSS) или число десятичного формата, красный в младшем байте; например, %1.</source>
+        <translation>Démarrer avec cette couleur au lieu de celle enregistrée : une couleur web (#rrggbb, rgb(), hsl(), hwb(), un nom de couleur CSS) ou le nombre du format décimal, le rouge dans l&apos;octet de poids faible ; par exemple %1.</translation>
+    </message>
+    <message>
+        <source>неизвестный параметр «%1» (см. «%2 --help»)</source>
+        <translation>option inconnue « %1 » (voir « %2 --help »)</translation>
+    </message>
+    <message>
+        <source>настройки не сохранены: не удалось записать %1</source>
+        <translation>réglages non enregistrés : impossible d&apos;écrire %1</translation>
     </message>
 </context>
 <context>

@@ -86,10 +86,6 @@
         <translation>Mostra la versione ed esci.</translation>
     </message>
     <message>
-        <source>Начать с этого цвета вместо сохранённого: #rrggbb, rgb(), hsl(), hwb(), имя цвета CSS или десятичное число.</source>
-        <translation>Parti da questo colore invece di quello salvato: #rrggbb, rgb(), hsl(), hwb(), un nome di colore CSS o un numero decimale.</translation>
-    </message>
-    <message>
         <source>ЗНАЧЕНИЕ</source>
         <translation>VALORE</translation>
     </message>
@@ -106,12 +102,28 @@
         <translation>Preleva subito un colore dallo schermo, senza la finestra, stampalo come #rrggbb ed esci; Esc o un errore escono con 1. Il file delle impostazioni non viene né letto né scritto.</translation>
     </message>
     <message>
-        <source>--color: «%1» — не цвет (например, #9aff00, rgb(154, 255, 0), hsl(84, 100%, 50%), orange или 10157978)</source>
-        <translation>--color: «%1» non è un colore (prova #9aff00, rgb(154, 255, 0), hsl(84, 100%, 50%), orange o 10157978)</translation>
-    </message>
-    <message>
         <source>--print: «%1» — не формат (один из: %2)</source>
         <translation>--print: «%1» non è un formato (uno tra %2)</translation>
+    </message>
+    <message>
+        <source>#9aff00, rgb(154, 255, 0), hsl(83.8, 100%, 50%), orange или 65434</source>
+        <translation>#9aff00, rgb(154, 255, 0), hsl(83.8, 100%, 50%), orange o 65434</translation>
+    </message>
+    <message>
+        <source>--color: «%1» — не цвет (например, %2)</source>
+        <translation>--color: «%1» non è un colore (prova %2)</translation>
+    </message>
+    <message>
+        <source>Начать с этого цвета вместо сохранённого: веб-цвет (#rrggbb, rgb(), hsl(), hwb(), имя цвета CSS) или число десятичного формата, красный в младшем байте; например, %1.</source>
+        <translation>Parti da questo colore invece di quello salvato: un colore web (#rrggbb, rgb(), hsl(), hwb(), un nome di colore CSS) o il numero del formato decimale, con il rosso nel byte più basso; per esempio %1.</translation>
+    </message>
+    <message>
+        <source>неизвестный параметр «%1» (см. «%2 --help»)</source>
+        <translation>opzione sconosciuta «%1» (vedi «%2 --help»)</translation>
+    </message>
+    <message>
+        <source>настройки не сохранены: не удалось записать %1</source>
+        <translation>impostazioni non salvate: impossibile scrivere %1</translation>
     </message>
 </context>
 <context>

@@ -86,10 +86,6 @@
         <translation>バージョンを表示して終了します。</translation>
     </message>
     <message>
-        <source>Начать с этого цвета вместо сохранённого: #rrggbb, rgb(), hsl(), hwb(), имя цвета CSS или десятичное число.</source>
-        <translation>保存された色の代わりにこの色で始めます: #rrggbb、rgb()、hsl()、hwb()、CSS の色名、または 10 進数。</translation>
-    </message>
-    <message>
         <source>ЗНАЧЕНИЕ</source>
         <translation>値</translation>
     </message>
@@ -106,12 +102,28 @@
         <translation>ウィンドウを開かずにすぐ画面から色を取得し、#rrggbb で出力して終了します。Esc または失敗時は終了コード 1。設定ファイルは読み書きしません。</translation>
     </message>
     <message>
-        <source>--color: «%1» — не цвет (например, #9aff00, rgb(154, 255, 0), hsl(84, 100%, 50%), orange или 10157978)</source>
-        <translation>--color: 「%1」は色ではありません (例: #9aff00、rgb(154, 255, 0)、hsl(84, 100%, 50%)、orange、10157978)</translation>
-    </message>
-    <message>
         <source>--print: «%1» — не формат (один из: %2)</source>
         <translation>--print: 「%1」は形式ではありません (%2 のいずれか)</translation>
+    </message>
+    <message>
+        <source>#9aff00, rgb(154, 255, 0), hsl(83.8, 100%, 50%), orange или 65434</source>
+        <translation>#9aff00、rgb(154, 255, 0)、hsl(83.8, 100%, 50%)、orange または 65434</translation>
+    </message>
+    <message>
+        <source>--color: «%1» — не цвет (например, %2)</source>
+        <translation>--color: 「%1」は色ではありません (例: %2)</translation>
+    </message>
+    <message>
+        <source>Начать с этого цвета вместо сохранённого: веб-цвет (#rrggbb, rgb(), hsl(), hwb(), имя цвета CSS) или число десятичного формата, красный в младшем байте; например, %1.</source>
+        <translation>保存された色の代わりにこの色で始めます: Web の色 (#rrggbb、rgb()、hsl()、hwb()、CSS の色名) または 10 進形式の数値 (赤が最下位バイト)。例: %1。</translation>
+    </message>
+    <message>
+        <source>неизвестный параметр «%1» (см. «%2 --help»)</source>
+        <translation>不明なオプション「%1」 (「%2 --help」を参照)</translation>
+    </message>
+    <message>
+        <source>настройки не сохранены: не удалось записать %1</source>
+        <translation>設定は保存されていません: %1 に書き込めませんでした</translation>
     </message>
 </context>
 <context>

@@ -86,10 +86,6 @@
         <translation>Pokaż wersję i zakończ.</translation>
     </message>
     <message>
-        <source>Начать с этого цвета вместо сохранённого: #rrggbb, rgb(), hsl(), hwb(), имя цвета CSS или десятичное число.</source>
-        <translation>Zacznij od tego koloru zamiast zapisanego: #rrggbb, rgb(), hsl(), hwb(), nazwa koloru CSS lub liczba dziesiętna.</translation>
-    </message>
-    <message>
         <source>ЗНАЧЕНИЕ</source>
         <translation>WARTOŚĆ</translation>
     </message>
@@ -106,12 +102,28 @@
         <translation>Od razu pobierz kolor z ekranu, bez okna, wypisz go jako #rrggbb i zakończ; Esc lub błąd kończy z kodem 1. Plik ustawień nie jest ani czytany, ani zapisywany.</translation>
     </message>
     <message>
-        <source>--color: «%1» — не цвет (например, #9aff00, rgb(154, 255, 0), hsl(84, 100%, 50%), orange или 10157978)</source>
-        <translation>--color: „%1” nie jest kolorem (np. #9aff00, rgb(154, 255, 0), hsl(84, 100%, 50%), orange lub 10157978)</translation>
-    </message>
-    <message>
         <source>--print: «%1» — не формат (один из: %2)</source>
         <translation>--print: „%1” nie jest formatem (jeden z: %2)</translation>
+    </message>
+    <message>
+        <source>#9aff00, rgb(154, 255, 0), hsl(83.8, 100%, 50%), orange или 65434</source>
+        <translation>#9aff00, rgb(154, 255, 0), hsl(83.8, 100%, 50%), orange lub 65434</translation>
+    </message>
+    <message>
+        <source>--color: «%1» — не цвет (например, %2)</source>
+        <translation>--color: „%1” nie jest kolorem (np. %2)</translation>
+    </message>
+    <message>
+        <source>Начать с этого цвета вместо сохранённого: веб-цвет (#rrggbb, rgb(), hsl(), hwb(), имя цвета CSS) или число десятичного формата, красный в младшем байте; например, %1.</source>
+        <translation>Zacznij od tego koloru zamiast zapisanego: kolor sieciowy (#rrggbb, rgb(), hsl(), hwb(), nazwa koloru CSS) lub liczba formatu dziesiętnego, czerwony w najniższym bajcie; na przykład %1.</translation>
+    </message>
+    <message>
+        <source>неизвестный параметр «%1» (см. «%2 --help»)</source>
+        <translation>nieznana opcja „%1” (zob. „%2 --help”)</translation>
+    </message>
+    <message>
+        <source>настройки не сохранены: не удалось записать %1</source>
+        <translation>ustawień nie zapisano: nie można zapisać %1</translation>
     </message>
 </context>
 <context>

@@ -86,10 +86,6 @@
         <translation>Mostrar a versão e sair.</translation>
     </message>
     <message>
-        <source>Начать с этого цвета вместо сохранённого: #rrggbb, rgb(), hsl(), hwb(), имя цвета CSS или десятичное число.</source>
-        <translation>Começar com esta cor em vez da salva: #rrggbb, rgb(), hsl(), hwb(), um nome de cor CSS ou um número decimal.</translation>
-    </message>
-    <message>
         <source>ЗНАЧЕНИЕ</source>
         <translation>VALOR</translation>
     </message>
@@ -106,12 +102,28 @@
         <translation>Capturar imediatamente uma cor da tela, sem a janela, imprimi-la como #rrggbb e sair; Esc ou uma falha sai com 1. O arquivo de configurações não é lido nem gravado.</translation>
     </message>
     <message>
-        <source>--color: «%1» — не цвет (например, #9aff00, rgb(154, 255, 0), hsl(84, 100%, 50%), orange или 10157978)</source>
-        <translation>--color: &quot;%1&quot; não é uma cor (tente #9aff00, rgb(154, 255, 0), hsl(84, 100%, 50%), orange ou 10157978)</translation>
-    </message>
-    <message>
         <source>--print: «%1» — не формат (один из: %2)</source>
         <translation>--print: &quot;%1&quot; não é um formato (um de %2)</translation>
+    </message>
+    <message>
+        <source>#9aff00, rgb(154, 255, 0), hsl(83.8, 100%, 50%), orange или 65434</source>
+        <translation>#9aff00, rgb(154, 255, 0), hsl(83.8, 100%, 50%), orange ou 65434</translation>
+    </message>
+    <message>
+        <source>--color: «%1» — не цвет (например, %2)</source>
+        <translation>--color: &quot;%1&quot; não é uma cor (tente %2)</translation>
+    </message>
+    <message>
+        <source>Начать с этого цвета вместо сохранённого: веб-цвет (#rrggbb, rgb(), hsl(), hwb(), имя цвета CSS) или число десятичного формата, красный в младшем байте; например, %1.</source>
+        <translation>Começar com esta cor em vez da salva: uma cor web (#rrggbb, rgb(), hsl(), hwb(), um nome de cor CSS) ou o número do formato decimal, com o vermelho no byte mais baixo; por exemplo %1.</translation>
+    </message>
+    <message>
+        <source>неизвестный параметр «%1» (см. «%2 --help»)</source>
+        <translation>opção desconhecida &quot;%1&quot; (veja &quot;%2 --help&quot;)</translation>
+    </message>
+    <message>
+        <source>настройки не сохранены: не удалось записать %1</source>
+        <translation>configurações não salvas: não foi possível gravar %1</translation>
     </message>
 </context>
 <context>

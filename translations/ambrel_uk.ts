@@ -86,10 +86,6 @@
         <translation>Показати версію й вийти.</translation>
     </message>
     <message>
-        <source>Начать с этого цвета вместо сохранённого: #rrggbb, rgb(), hsl(), hwb(), имя цвета CSS или десятичное число.</source>
-        <translation>Почати з цього кольору замість збереженого: #rrggbb, rgb(), hsl(), hwb(), назва кольору CSS або десяткове число.</translation>
-    </message>
-    <message>
         <source>ЗНАЧЕНИЕ</source>
         <translation>ЗНАЧЕННЯ</translation>
     </message>
@@ -106,12 +102,28 @@
         <translation>Одразу взяти колір з екрана, без вікна, вивести його як #rrggbb і вийти; за Esc або збою код виходу 1. Файл налаштувань не читається і не записується.</translation>
     </message>
     <message>
-        <source>--color: «%1» — не цвет (например, #9aff00, rgb(154, 255, 0), hsl(84, 100%, 50%), orange или 10157978)</source>
-        <translation>--color: «%1» — не колір (наприклад, #9aff00, rgb(154, 255, 0), hsl(84, 100%, 50%), orange або 10157978)</translation>
-    </message>
-    <message>
         <source>--print: «%1» — не формат (один из: %2)</source>
         <translation>--print: «%1» — не формат (один із: %2)</translation>
+    </message>
+    <message>
+        <source>#9aff00, rgb(154, 255, 0), hsl(83.8, 100%, 50%), orange или 65434</source>
+        <translation>#9aff00, rgb(154, 255, 0), hsl(83.8, 100%, 50%), orange або 65434</translation>
+    </message>
+    <message>
+        <source>--color: «%1» — не цвет (например, %2)</source>
+        <translation>--color: «%1» — не колір (наприклад, %2)</translation>
+    </message>
+    <message>
+        <source>Начать с этого цвета вместо сохранённого: веб-цвет (#rrggbb, rgb(), hsl(), hwb(), имя цвета CSS) или число десятичного формата, красный в младшем байте; например, %1.</source>
+        <translation>Почати з цього кольору замість збереженого: веб-колір (#rrggbb, rgb(), hsl(), hwb(), назва кольору CSS) або число десяткового формату, червоний у молодшому байті; наприклад, %1.</translation>
+    </message>
+    <message>
+        <source>неизвестный параметр «%1» (см. «%2 --help»)</source>
+        <translation>невідомий параметр «%1» (див. «%2 --help»)</translation>
+    </message>
+    <message>
+        <source>настройки не сохранены: не удалось записать %1</source>
+        <translation>налаштування не збережено: не вдалося записати %1</translation>
     </message>
 </context>
 <context>

@@ -86,10 +86,6 @@
         <translation>显示版本并退出。</translation>
     </message>
     <message>
-        <source>Начать с этого цвета вместо сохранённого: #rrggbb, rgb(), hsl(), hwb(), имя цвета CSS или десятичное число.</source>
-        <translation>以此颜色代替已保存的颜色启动：#rrggbb、rgb()、hsl()、hwb()、CSS 颜色名称或十进制数。</translation>
-    </message>
-    <message>
         <source>ЗНАЧЕНИЕ</source>
         <translation>值</translation>
     </message>
@@ -106,12 +102,28 @@
         <translation>立即从屏幕取色，不打开窗口，以 #rrggbb 输出后退出；按 Esc 或出错时退出码为 1。不读写设置文件。</translation>
     </message>
     <message>
-        <source>--color: «%1» — не цвет (например, #9aff00, rgb(154, 255, 0), hsl(84, 100%, 50%), orange или 10157978)</source>
-        <translation>--color：“%1”不是颜色（可试 #9aff00、rgb(154, 255, 0)、hsl(84, 100%, 50%)、orange 或 10157978）</translation>
-    </message>
-    <message>
         <source>--print: «%1» — не формат (один из: %2)</source>
         <translation>--print：“%1”不是格式（可选 %2）</translation>
+    </message>
+    <message>
+        <source>#9aff00, rgb(154, 255, 0), hsl(83.8, 100%, 50%), orange или 65434</source>
+        <translation>#9aff00、rgb(154, 255, 0)、hsl(83.8, 100%, 50%)、orange 或 65434</translation>
+    </message>
+    <message>
+        <source>--color: «%1» — не цвет (например, %2)</source>
+        <translation>--color：“%1”不是颜色（可试 %2）</translation>
+    </message>
+    <message>
+        <source>Начать с этого цвета вместо сохранённого: веб-цвет (#rrggbb, rgb(), hsl(), hwb(), имя цвета CSS) или число десятичного формата, красный в младшем байте; например, %1.</source>
+        <translation>以此颜色代替已保存的颜色启动：网页颜色（#rrggbb、rgb()、hsl()、hwb()、CSS 颜色名称）或十进制格式的数字（红色在最低字节）；例如 %1。</translation>
+    </message>
+    <message>
+        <source>неизвестный параметр «%1» (см. «%2 --help»)</source>
+        <translation>未知选项“%1”（请参阅“%2 --help”）</translation>
+    </message>
+    <message>
+        <source>настройки не сохранены: не удалось записать %1</source>
+        <translation>设置未保存：无法写入 %1</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "window/AboutText.h"
 
+#include "platform/files/FileBytes.h"
+#include "platform/files/SettingsLocation.h"
 #include "resources/InstallPaths.h"
 #include "resources/Version.h"
 
@@ -13,9 +15,27 @@ constexpr int kRuleLength = 61;
 
 } // namespace
 
+FilePath ChooseUserGuide(const FilePath& exeDir, const FilePath& programFolder,
+                         const FilePath& installedGuide, const FilePath& sourceGuide) {
+    if (IsInstalledProgramFolder(exeDir, {programFolder})) {
+        return installedGuide;
+    }
+    if (KindOf(sourceGuide) != FileKind::File && KindOf(installedGuide) == FileKind::File) {
+        return installedGuide;
+    }
+    return sourceGuide;
+}
+
+FilePath UserGuide() {
+    // Through QString: the paths stay whole in the program's data, where the package check finds the guide's.
+    return ChooseUserGuide(ExecutableFolder(), QString::fromUtf8(install::kProgramFolder),
+                           QString::fromUtf8(install::kUserGuide),
+                           QString::fromUtf8(install::kSourceUserGuide));
+}
+
 // Written in English, the box's design language: under Russian the lines stay as they are. The first line,
 // name and version, reads the same in every language.
-QStringList AboutLines(int major, int minor) {
+QStringList AboutLines(int major, int minor, const FilePath& guide) {
     return {
         QStringLiteral("Ambrel v. %1.%2").arg(major).arg(minor),
         QCoreApplication::translate(
@@ -24,8 +44,7 @@ QStringList AboutLines(int major, int minor) {
         QCoreApplication::translate("AboutText", "Copyright (C) 2026 the Ambrel developers"),
         QCoreApplication::translate("AboutText", "See readme.html for more information."),
         QString(kRuleLength, QLatin1Char('-')),
-        QCoreApplication::translate("AboutText", "Ambrel user guide: %1")
-            .arg(QString::fromUtf8(install::kUserGuide)),
+        QCoreApplication::translate("AboutText", "Ambrel user guide: %1").arg(guide.ToQString()),
     };
 }
 

@@ -110,6 +110,7 @@ void Form1::Tb_MouseUp(int Button, int, float, float) {
         ui_.picTb[static_cast<std::size_t>(page)]->raise();
         KeepCoveredPagesOutOfTabChain(static_cast<std::size_t>(page));
     }
+    idleSave_.Notice();
 }
 
 } // namespace ambrel

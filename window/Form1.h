@@ -6,6 +6,7 @@
 #include "platform/desktop/Pointer.h"
 #include "platform/files/SettingsLocation.h"
 #include "window/FormState.h"
+#include "window/IdleSave.h"
 #include "window/RightAlignedCaption.h"
 
 #include <QPointer>
@@ -22,6 +23,7 @@ class QDropEvent;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMoveEvent;
 class QRadioButton;
 class QSlider;
 
@@ -159,13 +161,23 @@ public:
     bool TakeColorText(const QString& text);
 
     // Settings, start-up and shut-down (Startup.cpp).
-    // Writes all twelve settings, then ends the program; runs once, whatever closes the window.
+    // Writes all twelve settings, then ends the program (exit status 1 when they could not be written);
+    // runs once, whatever closes the window.
     void ShutDown();
     // Writes all twelve settings now, unless the shut-down already has: for a session that asks its programs
-    // to save, and for an end that runs no handler of the window (a display that goes away).
-    void SaveSettings();
+    // to save, and for an end that runs no handler of the window (a display that goes away). A write that
+    // fails says so in one line on standard error; false then.
+    bool SaveSettings();
     // What ends the program once the settings are written; by default the event loop is left at once.
     void SetProgramEnd(std::function<void()> end);
+    // What ends the wait for another program's write of the settings file before the time runs out (a second
+    // request to quit); the settings are written then without waiting further.
+    void SetSaveInterruption(std::function<bool()> interrupted);
+    // The twelve values the exit would write now, indexed by SettingKey.
+    [[nodiscard]] SettingValues CurrentSettings() const;
+    // Settings changed and not written yet: written once nothing has changed for kIdleSaveDelay.
+    [[nodiscard]] bool IsIdleSavePending() const { return idleSave_.IsWaiting(); }
+    static constexpr std::chrono::milliseconds kIdleSaveDelay{2000};
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -173,6 +185,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     // Settings, start-up and shut-down (Startup.cpp): the close box and Exit alike; never cancelled.
     void closeEvent(QCloseEvent* event) override;
+    // A window moved by the user or the window manager: its place is one of the settings.
+    void moveEvent(QMoveEvent* event) override;
     // A colour or a colour text dropped on the window (ColorTextItems.cpp); the text boxes keep their own.
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -204,8 +218,12 @@ private:
     // Settings, start-up and shut-down (Startup.cpp).
     // Restores the saved state through the ordinary handlers; the constructor runs it once.
     void StartUp();
+    // The idle save's write: it does not keep the window waiting on another program's write.
+    bool WriteSettingsWhileRunning(const SettingValues& values) const;
     std::function<void()> programEnd_;
+    std::function<bool()> saveInterrupted_;
     bool shutDown_ = false;
+    IdleSave idleSave_;
     // The saved position in twips, kept as read where the platform places windows itself.
     std::optional<QPoint> keptPositionTwips_;
     // Gradient bar (GradientInput.cpp): from a left press on the bar to its release or the loss of the mouse.

@@ -83,6 +83,7 @@ void Form1::UpdateColor(bool UpdateText, bool RepaintGradient) {
         }
     }
     NameColourDisplays();
+    idleSave_.Notice();
 }
 
 bool Form1::SetColor(ColorRef Color, bool UpdateText, bool RepaintGradient) {
@@ -136,6 +137,7 @@ bool Form1::PaintGradientEnd(std::uint8_t end, ColorRef colour) {
     ui_.picGradClr[0]->Refresh();
     ui_.picGradClr[1]->Refresh();
     NameGradientEnds();
+    idleSave_.Notice();
     return true;
 }
 

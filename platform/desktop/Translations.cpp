@@ -31,6 +31,17 @@ QString CatalogueOf(const QLocale& language) {
     return {};
 }
 
+// A catalogue that translates the command line's lines alone (the context "CommandLine").
+class CommandLineLines final : public QTranslator {
+public:
+    [[nodiscard]] QString translate(const char* context, const char* sourceText, const char* disambiguation,
+                                    int n) const override {
+        return qstrcmp(context, "CommandLine") == 0
+                   ? QTranslator::translate(context, sourceText, disambiguation, n)
+                   : QString();
+    }
+};
+
 void Install(QCoreApplication& app, std::unique_ptr<QTranslator> translator) {
     if (QCoreApplication::installTranslator(translator.get())) {
         translator.release()->setParent(&app);
@@ -77,12 +88,23 @@ QStringList ProgramCatalogues() {
 }
 
 void InstallTranslations(QCoreApplication& app, TextReader reader, const QLocale& locale) {
-    const QString name = CatalogueFor(locale.uiLanguages(), reader);
-    if (auto program = std::make_unique<QTranslator>();
-        !name.isEmpty() && program->load(CataloguePath(name))) {
-        Install(app, std::move(program));
+    const QStringList languages = locale.uiLanguages();
+    const QString window = CatalogueFor(languages, TextReader::Window);
+    const QString commandLine = CatalogueFor(languages, TextReader::CommandLine);
+    if (reader == TextReader::CommandLine || !window.isEmpty()) {
+        const QString& name = reader == TextReader::CommandLine ? commandLine : window;
+        if (auto program = std::make_unique<QTranslator>();
+            !name.isEmpty() && program->load(CataloguePath(name))) {
+            Install(app, std::move(program));
+        }
+    } else if (auto lines = std::make_unique<CommandLineLines>();
+               !commandLine.isEmpty() && lines->load(CataloguePath(commandLine))) {
+        // The Russian window of a user without a language still writes its terminal lines in English.
+        Install(app, std::move(lines));
     }
-    const QLocale qtLanguage = reader == TextReader::CommandLine && !name.isEmpty() ? QLocale(name) : locale;
+    const QString& spoken = reader == TextReader::CommandLine ? commandLine : window;
+    const QLocale qtLanguage =
+        reader == TextReader::CommandLine && !spoken.isEmpty() ? QLocale(spoken) : locale;
     // The locale's languages in order of preference (LANGUAGE, then LC_MESSAGES or LANG), each with its
     // country first and then without. None for English: Qt's texts are English.
     if (auto qt = std::make_unique<QTranslator>();

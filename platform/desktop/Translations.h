@@ -10,7 +10,8 @@ class QTranslator;
 namespace ambrel {
 
 // Who reads the program's texts. The window's own captions are Russian, and it keeps them where the user
-// reads Russian or has set no language at all (C/POSIX); the command line speaks English there instead.
+// reads Russian or has set no language at all (C/POSIX); the command line speaks English there instead, and
+// so do the lines the window's run writes on the terminal (the context "CommandLine").
 enum class TextReader { Window, CommandLine };
 
 // The name of the program's catalogue ("de", "pt_BR") for the languages in order of preference (as

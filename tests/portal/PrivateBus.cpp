@@ -3,9 +3,12 @@
 namespace ambrel::test {
 
 PrivateBus::PrivateBus() {
+    if (!folder_.isValid()) {
+        return;
+    }
     daemon_.start(QStringLiteral("dbus-daemon"),
                   {QStringLiteral("--config-file=" AMBREL_PRIVATE_BUS_CONFIG), QStringLiteral("--nofork"),
-                   QStringLiteral("--print-address=1")});
+                   QStringLiteral("--address=unix:dir=") + folder_.path(), QStringLiteral("--print-address=1")});
     if (daemon_.waitForStarted(5000) && daemon_.waitForReadyRead(5000)) {
         address_ = QString::fromLocal8Bit(daemon_.readLine()).trimmed();
     }
@@ -15,8 +18,12 @@ PrivateBus::~PrivateBus() {
     for (const QString& name : names_) {
         QDBusConnection::disconnectFromBus(name);
     }
-    daemon_.kill();
-    daemon_.waitForFinished(5000);
+    // Asked to end, the daemon closes its connections; one that does not is made to.
+    daemon_.terminate();
+    if (!daemon_.waitForFinished(5000)) {
+        daemon_.kill();
+        daemon_.waitForFinished(5000);
+    }
 }
 
 QDBusConnection PrivateBus::Connect() {

@@ -3,10 +3,12 @@
 #include <QDBusConnection>
 #include <QProcess>
 #include <QStringList>
+#include <QTemporaryDir>
 
 namespace ambrel::test {
 
-// A dbus-daemon of a test's own, gone with the object.
+// A dbus-daemon of a test's own, gone with the object, its socket too: the daemon listens in a folder of the
+// object's own, which goes after the daemon has ended.
 class PrivateBus {
 public:
     PrivateBus();
@@ -19,6 +21,7 @@ public:
     QDBusConnection Connect();
 
 private:
+    QTemporaryDir folder_;
     QProcess daemon_;
     QString address_;
     QStringList names_;

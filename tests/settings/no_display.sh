@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Without a display that can be opened the program says so in one line on standard error, naming the display,
 # and exits with status 1: no core dump, no Qt message; in English without a language, in German under German.
-# --help and --version need no display.
+# So does it when Qt gives up on the display after that check. --help and --version need no display.
 set -u
 program=$1
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -39,6 +39,21 @@ refused "ostrel: cannot open a display (DISPLAY is not set)" "WAYLAND_DISPLAY=$w
 refused "ostrel: Anzeige :$n lässt sich nicht öffnen" "DISPLAY=:$n" LANG=de_DE.UTF-8
 # Picking needs a display as well.
 refused "ostrel: cannot open display :$n" "DISPLAY=:$n" -- --pick
+
+# Qt gives up on the display after the check passed (here: a platform that needs no display, whose plug-in
+# is not there; so a display that went away in between fails): one line naming Qt's reason, status 1, no
+# abort. Qt's own lines about plug-ins are not shown.
+for arguments in "" --pick; do
+    status=0
+    # shellcheck disable=SC2086
+    env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=no-such-platform "$program" $arguments >"$work/out" \
+        2>"$work/err" || status=$?
+    [ "$status" = 1 ] || fail "Qt without its platform ($arguments): exit status $status, expected 1"
+    [ ! -s "$work/out" ] || fail "Qt without its platform ($arguments): printed '$(cat "$work/out")'"
+    if [ "$(wc -l <"$work/err")" != 1 ] || ! grep -q '^ostrel: cannot open a display: .*no-such-platform' "$work/err"; then
+        fail "Qt without its platform ($arguments): wrote '$(cat "$work/err")'"
+    fi
+done
 
 for option in --help --version; do
     env -u DISPLAY -u WAYLAND_DISPLAY "$program" "$option" >/dev/null 2>&1 || fail "$option needs a display"

@@ -1,7 +1,9 @@
 // Which of the program's catalogues a user's languages take, for the window and for the command line.
 #include "platform/desktop/Translations.h"
 
+#include <QCoreApplication>
 #include <QStringList>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 namespace ambrel {
@@ -43,6 +45,33 @@ TEST(CatalogueChoice, FirstLanguageWithACatalogueRussianOrNoneDecides) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(CatalogueFor(c.languages, TextReader::Window).toStdString(), c.window);
         EXPECT_EQ(CatalogueFor(c.languages, TextReader::CommandLine).toStdString(), c.commandLine);
+    }
+}
+
+// What a window's run reads: without a language the Russian captions and the terminal's lines in English; in
+// German both German; the command line in English.
+TEST(CatalogueChoice, InstalledTranslationsForEachReader) {
+    const struct {
+        const char* name;
+        QLocale locale;
+        TextReader reader;
+        const char* caption;
+        const char* line;
+    } cases[] = {
+        {"window, C", QLocale::c(), TextReader::Window, "Цвета", "FORMAT"},
+        {"window, German", QLocale(QLocale::German, QLocale::Germany), TextReader::Window, "Farben",
+         "FORMAT"},
+        {"window, Russian", QLocale(QLocale::Russian, QLocale::Russia), TextReader::Window, "Цвета",
+         "ФОРМАТ"},
+        {"command line, C", QLocale::c(), TextReader::CommandLine, "Colours", "FORMAT"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        InstallTranslations(*QCoreApplication::instance(), c.reader, c.locale);
+        EXPECT_EQ(QCoreApplication::translate("Form1", "Цвета").toStdString(), c.caption);
+        EXPECT_EQ(QCoreApplication::translate("CommandLine", "ФОРМАТ").toStdString(), c.line);
+        // A translator removes itself as it goes.
+        qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>());
     }
 }
 

@@ -81,6 +81,9 @@ TEST_F(ColorTextItemsTest, CopyAsShowsAndCopiesTheEffectiveColourInEveryNotation
     QMenu& menu = OpenMenu();
     QAction* copyAs = Item(menu, QStringLiteral("Копировать как"));
     ASSERT_TRUE(copyAs != nullptr && copyAs->menu() != nullptr);
+    // One font for the menu and its submenu: the window's.
+    EXPECT_EQ(copyAs->menu()->font(), menu.font());
+    EXPECT_EQ(menu.font(), form().font());
     const QStringList expected = {
         QStringLiteral("#dc7846"), QStringLiteral("rgb(220, 120, 70)"), QStringLiteral("hsl(20, 68%, 56.9%)"),
         QStringLiteral("hsv(20, 68%, 86.3%)"), QStringLiteral("QColor(220, 120, 70)")};
