@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The window in the user's language, as a person and a screen reader meet it. Under English the captions, the
 # access keys and the names a screen reader hears are English, and Alt+C copies; under German the window's
-# buttons and Qt's colour dialog are both German. (The preview's menu is no child of the application on the
+# buttons and Qt's colour dialog are both German, and Alt+K copies on the German layout; under Ukrainian
+# Alt+К copies on the Ukrainian layout and on a Latin one. (The preview's menu is no child of the application on the
 # accessibility bus; its English items are a widget test's.)
 if [ -z "${AMBREL_E2E_SESSION_BUS:-}" ]; then
     # A runtime folder of its own for the accessibility bus (see screen_reader.sh).
@@ -52,6 +53,12 @@ e2e_wait_exit >/dev/null
 LANG=de_DE.UTF-8 e2e_launch
 expect_names "German window" "push button${TAB}Auswählen...${TAB}${TAB}Alt+A" "push button${TAB}Kopieren${TAB}" \
     "slider${TAB}Rot${TAB}255${TAB}"
+# Alt with Kopieren's letter on the German layout.
+setxkbmap -layout de || fail "the German layout cannot be set"
+printf 'foreign' | xclip -selection clipboard -i
+e2e_expect_clipboard foreign "prepared"
+e2e_key alt+k
+e2e_expect_clipboard 33023 "Alt+K on the German layout"
 atspi press Ambrel "push button" "Auswählen..."
 expect_names "German colour dialog" "push button${TAB}Abbrechen${TAB}"
 atspi press Ambrel "push button" "Abbrechen"
@@ -60,6 +67,20 @@ dialog_closed() {
         ! grep -q '^dialog' "$tree"
 }
 e2e_wait "the dialog to close" dialog_closed
+e2e_close_box
+e2e_wait_exit >/dev/null
+
+# Ukrainian: Копіювати's letter on the Ukrainian layout, and on a Latin one the key that bears it there.
+LANG=uk_UA.UTF-8 e2e_launch
+expect_names "Ukrainian window" "push button${TAB}Копіювати${TAB}${TAB}Alt+К"
+for layout in "ua Cyrillic_ka" "us r"; do
+    read -r name key <<<"$layout"
+    setxkbmap -layout "$name" || fail "the $name layout cannot be set"
+    printf 'foreign' | xclip -selection clipboard -i
+    e2e_expect_clipboard foreign "prepared"
+    e2e_key "alt+$key"
+    e2e_expect_clipboard 33023 "Alt+$key on the $name layout"
+done
 e2e_close_box
 e2e_wait_exit >/dev/null
 echo "languages: ok"
