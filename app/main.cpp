@@ -3,14 +3,12 @@
 #include "app/PickCommand.h"
 #include "colour/ColorArguments.h"
 #include "platform/desktop/DisplayCheck.h"
-#include "platform/desktop/FontConfigPreload.h"
-#include "platform/drawing/Resources.h"
 #include "platform/desktop/Translations.h"
+#include "platform/drawing/Resources.h"
 #include "window/Form1.h"
 #include "window/SettingsGuard.h"
 
 #include <QApplication>
-#include <QThreadPool>
 #include <array>
 #include <cstdio>
 #include <optional>
@@ -41,17 +39,10 @@ int main(int argc, char* argv[]) {
     char fallbackName[] = "ostrel";
     std::array<char*, 2> qtArguments = {argc > 0 && argv[0] != nullptr ? argv[0] : fallbackName, nullptr};
     int qtArgumentCount = 1;
-    // Fontconfig reads its files on another thread while Qt connects to the display and loads its plugins.
-    ambrel::FontConfigPreload fontConfig;
     QApplication app(qtArgumentCount, qtArguments.data());
-    // Qt's painter hands a fill of many rows to the application's thread pool, a thread for each 64 rows or
-    // so: the window's tall frames would start four threads at start-up to paint a few hundred pixels.
-    QThreadPool::globalInstance()->setMaxThreadCount(1);
     QApplication::setWindowIcon(ambrel::ApplicationIcon());
     // The colour dialog and the message box in the user's language; the window's captions are its own.
     ambrel::InstallQtTranslations(app);
-    // Every path from here on uses fonts.
-    fontConfig.Wait();
     if (request.action == ambrel::CommandLineAction::Pick) {
         return ambrel::PickFromCommandLine();
     }

@@ -49,7 +49,7 @@ private:
 
 } // namespace
 
-LongTextLineEdit::LongTextLineEdit(QWidget* parent) : TextBox(parent) {
+LongTextLineEdit::LongTextLineEdit(QWidget* parent) : QLineEdit(parent) {
     setMaxLength(std::numeric_limits<int>::max());
     // Left to right for good, as the window is: with the direction left to the text, Qt looks through the
     // whole text for it at every caret measure, 140 ms a key with ten megabytes. The direction key is the one
