@@ -3,7 +3,6 @@
 #include "app/PickCommand.h"
 #include "colour/ColorArguments.h"
 #include "platform/desktop/DisplayCheck.h"
-#include "platform/desktop/FontConfigPreload.h"
 #include "platform/desktop/QtStartGuard.h"
 #include "platform/desktop/Translations.h"
 #include "platform/drawing/Resources.h"
@@ -11,7 +10,6 @@
 #include "window/SettingsGuard.h"
 
 #include <QApplication>
-#include <QThreadPool>
 #include <array>
 #include <cstdio>
 #include <optional>
@@ -43,21 +41,14 @@ int main(int argc, char* argv[]) {
     char fallbackName[] = "ostrel";
     std::array<char*, 2> qtArguments = {argc > 0 && argv[0] != nullptr ? argv[0] : fallbackName, nullptr};
     int qtArgumentCount = 1;
-    // Fontconfig reads its files on another thread while Qt connects to the display and loads its plugins.
-    ambrel::FontConfigPreload fontConfig;
     // The display may still be lost before Qt is connected to it (a server that restarts): one line and
     // status 1 then too.
     ambrel::QtStartGuard startGuard("ostrel");
     QApplication app(qtArgumentCount, qtArguments.data());
     startGuard.Release();
-    // Qt's painter hands a fill of many rows to the application's thread pool, a thread for each 64 rows or
-    // so: the window's tall frames would start four threads at start-up to paint a few hundred pixels.
-    QThreadPool::globalInstance()->setMaxThreadCount(1);
     QApplication::setWindowIcon(ambrel::ApplicationIcon());
     // The colour dialog and the message box in the user's language; the window's captions are its own.
     ambrel::InstallQtTranslations(app);
-    // Every path from here on uses fonts.
-    fontConfig.Wait();
     if (request.action == ambrel::CommandLineAction::Pick) {
         return ambrel::PickFromCommandLine();
     }
