@@ -3,7 +3,6 @@
 #include "app/PickCommand.h"
 #include "colour/ColorArguments.h"
 #include "platform/desktop/DisplayCheck.h"
-#include "platform/desktop/FontConfigPreload.h"
 #include "platform/desktop/QtStartGuard.h"
 #include "platform/desktop/Translations.h"
 #include "platform/drawing/Resources.h"
@@ -12,7 +11,6 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QThreadPool>
 #include <array>
 #include <cstdio>
 #include <functional>
@@ -67,22 +65,15 @@ int main(int argc, char* argv[]) {
     char fallbackName[] = "ostrel";
     std::array<char*, 2> qtArguments = {argc > 0 && argv[0] != nullptr ? argv[0] : fallbackName, nullptr};
     int qtArgumentCount = 1;
-    // Fontconfig reads its files on another thread while Qt connects to the display and loads its plugins.
-    ambrel::FontConfigPreload fontConfig;
     // The display may still be lost before Qt is connected to it (a server that restarts): one line and
     // status 1 then too.
     ambrel::QtStartGuard startGuard("ostrel");
     QApplication app(qtArgumentCount, qtArguments.data());
     startGuard.Release();
-    // Qt's painter hands a fill of many rows to the application's thread pool, a thread for each 64 rows or
-    // so: the window's tall frames would start four threads at start-up to paint a few hundred pixels.
-    QThreadPool::globalInstance()->setMaxThreadCount(1);
     QApplication::setWindowIcon(ambrel::ApplicationIcon());
     // The pick's outcome is the command line's to tell.
     const bool pick = request.action == ambrel::CommandLineAction::Pick;
     ambrel::InstallTranslations(app, pick ? ambrel::TextReader::CommandLine : ambrel::TextReader::Window);
-    // Every path from here on uses fonts.
-    fontConfig.Wait();
     if (pick) {
         return ambrel::PickFromCommandLine();
     }

@@ -119,13 +119,4 @@ QString DisplayProblemText(const DisplayTried& tried) {
                                              "не удаётся открыть дисплей (не задан WAYLAND_DISPLAY)");
 }
 
-bool StartsOnX11() {
-    if (!Environment("QT_QPA_PLATFORM").empty()) {
-        const std::vector<std::string> platforms = PlatformsToTry();
-        return !platforms.empty() && platforms.front() == "xcb";
-    }
-    return Environment("WAYLAND_DISPLAY").empty() && Environment("XDG_SESSION_TYPE") != "wayland" &&
-           !Environment("DISPLAY").empty();
-}
-
 } // namespace ambrel

@@ -22,9 +22,4 @@ std::optional<DisplayTried> DisplayProblem();
 // The problem in one line for the user, in the program's language, without a line break.
 QString DisplayProblemText(const DisplayTried& tried);
 
-// Whether Qt will start on X11 rather than try Wayland first: QT_QPA_PLATFORM names xcb first, or, unset, the
-// session is not a Wayland one (neither WAYLAND_DISPLAY nor XDG_SESSION_TYPE=wayland) and DISPLAY is set, as
-// Qt chooses.
-bool StartsOnX11();
-
 } // namespace ambrel
