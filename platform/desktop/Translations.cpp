@@ -91,22 +91,23 @@ void InstallTranslations(QCoreApplication& app, TextReader reader, const QLocale
     const QStringList languages = locale.uiLanguages();
     const QString window = CatalogueFor(languages, TextReader::Window);
     const QString commandLine = CatalogueFor(languages, TextReader::CommandLine);
-    if (reader == TextReader::CommandLine || !window.isEmpty()) {
-        const QString& name = reader == TextReader::CommandLine ? commandLine : window;
-        if (auto program = std::make_unique<QTranslator>();
-            !name.isEmpty() && program->load(CataloguePath(name))) {
-            Install(app, std::move(program));
-        }
-    } else if (auto lines = std::make_unique<CommandLineLines>();
-               !commandLine.isEmpty() && lines->load(CataloguePath(commandLine))) {
-        // The Russian window of a user without a language still writes its terminal lines in English.
-        Install(app, std::move(lines));
+    const bool forCommandLine = reader == TextReader::CommandLine;
+    // The Russian window of a user without a language still writes its terminal lines in English.
+    const bool linesAlone = !forCommandLine && window.isEmpty();
+    const QString& catalogue = forCommandLine || linesAlone ? commandLine : window;
+    std::unique_ptr<QTranslator> program;
+    if (linesAlone) {
+        program = std::make_unique<CommandLineLines>();
+    } else {
+        program = std::make_unique<QTranslator>();
     }
-    const QString& spoken = reader == TextReader::CommandLine ? commandLine : window;
-    const QLocale qtLanguage =
-        reader == TextReader::CommandLine && !spoken.isEmpty() ? QLocale(spoken) : locale;
+    if (!catalogue.isEmpty() && program->load(CataloguePath(catalogue))) {
+        Install(app, std::move(program));
+    }
     // The locale's languages in order of preference (LANGUAGE, then LC_MESSAGES or LANG), each with its
-    // country first and then without. None for English: Qt's texts are English.
+    // country first and then without; the command line's the language its own texts took. None for English:
+    // Qt's texts are English.
+    const QLocale qtLanguage = forCommandLine && !commandLine.isEmpty() ? QLocale(commandLine) : locale;
     if (auto qt = std::make_unique<QTranslator>();
         qt->load(qtLanguage, QStringLiteral("qtbase"), QStringLiteral("_"),
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
