@@ -3,7 +3,9 @@
 
 Runs lupdate over the code into copies of the .ts files: a copy that comes out different means a string was
 added, changed or removed without its catalogues. Then every catalogue must hold the same messages, each
-with a finished translation that keeps the source's placeholders and its access-key mark.
+with a finished translation that keeps the source's placeholders and its access-key mark. And every Russian
+string in the code must be (a piece of) a catalogue's source: a Russian text shown without the translation
+path would stay Russian in every language.
 
 check_catalogues.py LUPDATE SOURCE_DIR "FOLDER;..." "OPTION;..." TS_FILE...
 """
@@ -16,6 +18,10 @@ import xml.etree.ElementTree as ElementTree
 from pathlib import Path
 
 PLACEHOLDER = re.compile(r"%(\d+)")
+# A string literal, and a comment (which may hold quotes of its own).
+LITERAL = re.compile(r'//[^\n]*|/\*.*?\*/|"((?:[^"\\\n]|\\.)*)"', re.S)
+CYRILLIC = re.compile("[\u0400-\u04ff]")
+ESCAPES = {"n": "\n", "t": "\t"}
 
 
 def access_keys(text):
@@ -45,6 +51,22 @@ def messages(path):
     return found, problems
 
 
+def untranslated_russian(source_dir, folders, sources):
+    """The Russian string literals of the code that no catalogue source holds."""
+    found = []
+    for folder in folders:
+        for path in sorted((source_dir / folder).rglob("*")):
+            if path.suffix not in (".cpp", ".h"):
+                continue
+            for match in LITERAL.finditer(path.read_text(encoding="utf-8")):
+                text = match.group(1)
+                if text and CYRILLIC.search(text):
+                    text = re.sub(r"\\(.)", lambda escape: ESCAPES.get(escape.group(1), escape.group(1)), text)
+                    if not any(text in source for source in sources):
+                        found.append(f"{path.relative_to(source_dir)}: {text!r} is shown without a translation")
+    return found
+
+
 def main():
     lupdate, source_dir, folders, options, *ts_files = sys.argv[1:]
     source_dir = Path(source_dir)
@@ -64,6 +86,7 @@ def main():
         catalogues[ts.name], found = messages(ts)
         problems += found
     first = next(iter(catalogues))
+    problems += untranslated_russian(source_dir, folders.split(";"), {key[1] for key in catalogues[first]})
     for name, found in catalogues.items():
         for key in catalogues[first].keys() ^ found.keys():
             problems.append(f"{name}: {key[0]}: {key[1]!r} is in one catalogue but not in the other")
