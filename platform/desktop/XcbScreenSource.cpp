@@ -80,8 +80,7 @@ std::optional<PixelFormat> RootPixelFormat(const xcb_setup_t& setup, const xcb_s
 class XcbScreenSource final : public ScreenSource {
 public:
     XcbScreenSource(xcb_connection_t* connection, const xcb_screen_t& screen, const PixelFormat& format)
-        : connection_(connection), root_(screen.root), format_(format),
-          rootArea_(0, 0, screen.width_in_pixels, screen.height_in_pixels) {}
+        : connection_(connection), root_(screen.root), format_(format) {}
 
     QPoint PointerPosition() override {
         const ReplyPtr<xcb_query_pointer_reply_t> reply(
@@ -93,7 +92,7 @@ public:
     }
 
     bool MovePointer(const QPoint& device) override {
-        if (!rootArea_.contains(device)) {
+        if (!RootArea().contains(device)) {
             return false;
         }
         xcb_warp_pointer(connection_, XCB_NONE, root_, 0, 0, 0, 0, static_cast<std::int16_t>(device.x()),
@@ -105,7 +104,7 @@ public:
     QImage Grab(const QRect& device) override {
         QImage area(device.size(), QImage::Format_RGB32);
         area.fill(kOffScreenPixel);
-        const QRect part = device.intersected(rootArea_);
+        const QRect part = device.intersected(RootArea());
         if (part.isEmpty()) {
             return area;
         }
@@ -146,10 +145,20 @@ public:
     void ReleaseInput(QWindow& window) override { ReleasePointerAndKeyboard(window); }
 
 private:
+    // Asked each time rather than kept from the connection's start: RandR can grow or shrink the screen while
+    // the program runs.
+    [[nodiscard]] QRect RootArea() const {
+        const ReplyPtr<xcb_get_geometry_reply_t> reply(
+            xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, root_), nullptr));
+        if (!reply) {
+            return {};
+        }
+        return {0, 0, reply->width, reply->height};
+    }
+
     xcb_connection_t* connection_;
     xcb_window_t root_;
     PixelFormat format_;
-    QRect rootArea_;
 };
 
 } // namespace
