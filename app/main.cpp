@@ -5,6 +5,7 @@
 #include "platform/desktop/DisplayCheck.h"
 #include "platform/desktop/QtStartGuard.h"
 #include "platform/desktop/Translations.h"
+#include "platform/drawing/EchoedText.h"
 #include "platform/drawing/Resources.h"
 #include "window/Form1.h"
 #include "window/SettingsGuard.h"
@@ -32,7 +33,9 @@ int main(int argc, char* argv[]) {
 
     // Without a display Qt would abort with a core dump: one line and status 1 instead, as X programs do.
     if (const std::optional<std::string> problem = ambrel::DisplayProblem()) {
-        std::fprintf(stderr, "ostrel: %s\n", problem->c_str());
+        // The display's name comes from the environment: shown as it is, never as line breaks or turns.
+        const QString shown = ambrel::EchoedText(QString::fromLocal8Bit(*problem));
+        std::fprintf(stderr, "ostrel: %s\n", shown.toLocal8Bit().constData());
         return 1;
     }
 

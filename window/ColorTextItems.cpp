@@ -1,5 +1,6 @@
 #include "colour/PastedColor.h"
 #include "controls/PictureBox.h"
+#include "platform/drawing/EchoedText.h"
 #include "platform/drawing/SingleByteText.h"
 #include "window/Form1.h"
 #include "window/PreviewMenu.h"
@@ -27,11 +28,12 @@ const QString kPasteCaption = QStringLiteral("Вставить цвет");
 // How a text is named in a message: on one line, and short.
 QString Quoted(const QString& text) {
     constexpr qsizetype kLongest = 32;
-    QString shown = text.simplified();
-    if (shown.size() > kLongest) {
-        shown = shown.left(kLongest - 1) + QChar(0x2026);
+    const QString trimmed = text.trimmed();
+    if (trimmed.size() > kLongest) {
+        return QStringLiteral("«%1%2»").arg(EchoedText(QStringView(trimmed).left(kLongest - 1)),
+                                            QChar(0x2026));
     }
-    return QStringLiteral("«%1»").arg(shown);
+    return QStringLiteral("«%1»").arg(EchoedText(trimmed));
 }
 
 const std::array<QString, 5> kFormatNames = {QStringLiteral("Dec"), QStringLiteral("Hex"),

@@ -34,6 +34,8 @@ refused "ostrel: cannot open Wayland display $work/wayland-0" "WAYLAND_DISPLAY=$
 refused "ostrel: cannot open display :$n or Wayland display wayland-0" "DISPLAY=:$n" WAYLAND_DISPLAY=wayland-0 \
     "XDG_RUNTIME_DIR=$work"
 refused "ostrel: cannot open a display (DISPLAY is not set)" "WAYLAND_DISPLAY=$work/w" QT_QPA_PLATFORM=xcb
+# A display's name is shown as it is, never as a line break or a turn of direction.
+refused "ostrel: cannot open display :$n\\u202E\\u000Ax" "DISPLAY=:$n"$'\xe2\x80\xae\nx'
 # Picking needs a display as well.
 refused "ostrel: cannot open display :$n" "DISPLAY=:$n" -- --pick
 

@@ -181,6 +181,11 @@ TEST_F(ColorTextItemsTest, TextThatNamesNoColourChangesNothingAndSaysWhy) {
             QToolTip::text().contains(QStringLiteral("«%1» — не цвет").arg(QString::fromUtf8(c.text))))
             << QToolTip::text().toStdString();
     }
+    // Characters that would break the note's line or turn its direction are shown escaped.
+    Clipboard().setText(QStringLiteral("re\u202Ed\nx\u2066"));
+    PressWithCtrlShift(Qt::Key_V);
+    EXPECT_TRUE(QToolTip::text().startsWith(QStringLiteral("«re\\u202Ed\\u000Ax\\u2066» — не цвет")))
+        << QToolTip::text().toStdString();
     Clipboard().clear();
     PressWithCtrlShift(Qt::Key_V);
     EXPECT_EQ(QToolTip::text(), QStringLiteral("В буфере обмена нет текста"));
