@@ -16,6 +16,8 @@
 #include <QMimeData>
 #include <QToolTip>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -44,6 +46,33 @@ const std::array<QString, 5> kFormatNames = {QStringLiteral("Dec"), QStringLiter
 std::optional<ColorRef> ColourNamedBy(const QString& text, const FormState& state) {
     return ReadPastedColor(SingleByteText(text), static_cast<FormatMode>(state.FormatMode),
                            static_cast<ByteOrder>(state.ByteOrder));
+}
+
+// Why a text was not taken, in a note for the user.
+QString WhyNotAColour(const QString& text, const FormState& state) {
+    const QString format =
+        state.FormatMode < kFormatNames.size() ? kFormatNames[state.FormatMode] : QString();
+    return QStringLiteral("%1 — не цвет:\nни веб-запись (#9aff00, rgb(), hsl(), имя), ни запись %2")
+        .arg(Quoted(text), format);
+}
+
+// Never a message box: a short note where the colour would have shown.
+void ShowNote(PictureBox& preview, const QString& note) {
+    QToolTip::showText(preview.mapToGlobal(preview.rect().center()), note, &preview);
+}
+
+// A colour dragged from another program: red, green, blue and alpha, 16 bits each in the machine's byte
+// order, and nothing else.
+const QString kColourType = QStringLiteral("application/x-color");
+
+std::optional<ColorRef> ColourFromPayload(const QByteArray& payload) {
+    std::array<std::uint16_t, 4> channels{};
+    if (payload.size() != static_cast<qsizetype>(sizeof(channels))) {
+        return std::nullopt;
+    }
+    std::memcpy(channels.data(), payload.constData(), sizeof(channels));
+    const auto byte = [](std::uint16_t value) { return (value + 128) / 257; };
+    return ComposeColor(byte(channels[0]), byte(channels[1]), byte(channels[2]));
 }
 
 QString ClipboardText() {
@@ -121,24 +150,15 @@ bool Form1::PasteColor() {
         QToolTip::hideText();
         return true;
     }
-    // Never a message box: a short note where the colour would have shown.
-    QString why;
-    if (text.isEmpty()) {
-        why = QStringLiteral("В буфере обмена нет текста");
-    } else {
-        const QString format =
-            state_.FormatMode < kFormatNames.size() ? kFormatNames[state_.FormatMode] : QString();
-        why = QStringLiteral("%1 — не цвет:\nни веб-запись (#9aff00, rgb(), hsl(), имя), ни запись %2")
-                  .arg(Quoted(text), format);
-    }
-    const PictureBox* preview = ui_.picColor;
-    QToolTip::showText(preview->mapToGlobal(preview->rect().center()), why, ui_.picColor);
+    ShowNote(*ui_.picColor,
+             text.isEmpty() ? QStringLiteral("В буфере обмена нет текста") : WhyNotAColour(text, state_));
     return false;
 }
 
 void Form1::dragEnterEvent(QDragEnterEvent* event) {
+    // Whatever could hold a colour is let in: a drop that holds none then says why, as a paste does.
     const QMimeData* mime = event->mimeData();
-    if (mime->hasColor() || (mime->hasText() && ColourNamedBy(mime->text(), state_))) {
+    if ((event->source() != nullptr && mime->hasColor()) || mime->hasFormat(kColourType) || mime->hasText()) {
         event->acceptProposedAction();
     } else {
         event->ignore();
@@ -147,19 +167,37 @@ void Form1::dragEnterEvent(QDragEnterEvent* event) {
 
 void Form1::dropEvent(QDropEvent* event) {
     const QMimeData* mime = event->mimeData();
-    bool taken = false;
-    if (mime->hasColor()) {
-        const QColor colour = qvariant_cast<QColor>(mime->colorData());
-        taken = colour.isValid() &&
-                SetColor(ComposeColor(colour.red(), colour.green(), colour.blue()), true, true);
-    } else if (mime->hasText()) {
-        taken = TakeColorText(mime->text());
+    std::optional<ColorRef> colour;
+    QString why;
+    if (event->source() != nullptr && mime->hasColor()) {
+        // Dragged inside the program (from the colour dialog's wells): Qt hands over the colour itself.
+        const QColor dragged = qvariant_cast<QColor>(mime->colorData());
+        if (dragged.isValid()) {
+            colour = ComposeColor(dragged.red(), dragged.green(), dragged.blue());
+        }
+    } else if (mime->hasFormat(kColourType)) {
+        const QByteArray payload = mime->data(kColourType);
+        colour = ColourFromPayload(payload);
+        if (!colour) {
+            why = QStringLiteral("Перетащенный цвет не прочитан: в записи %1 должно быть 8 байт, а пришло %2")
+                      .arg(kColourType)
+                      .arg(payload.size());
+        }
     }
-    if (taken) {
+    if (!colour && mime->hasText()) {
+        const QString text = mime->text();
+        colour = ColourNamedBy(text, state_);
+        if (!colour) {
+            why = text.isEmpty() ? QStringLiteral("В перетащенном нет текста") : WhyNotAColour(text, state_);
+        }
+    }
+    if (colour && SetColor(*colour, true, true)) {
+        QToolTip::hideText();
         event->acceptProposedAction();
-    } else {
-        event->ignore();
+        return;
     }
+    event->ignore();
+    ShowNote(*ui_.picColor, why.isEmpty() ? QStringLiteral("Перетащенное — не цвет") : why);
 }
 
 } // namespace ambrel
