@@ -3,6 +3,7 @@
 #include "app/PickCommand.h"
 #include "colour/ColorArguments.h"
 #include "platform/desktop/DisplayCheck.h"
+#include "platform/desktop/QtPluginFolders.h"
 #include "platform/desktop/QtStartGuard.h"
 #include "platform/desktop/Translations.h"
 #include "platform/drawing/EchoedText.h"
@@ -49,6 +50,7 @@ int main(int argc, char* argv[]) {
     ambrel::QtStartGuard startGuard("ostrel");
     QApplication app(qtArgumentCount, qtArguments.data());
     startGuard.Release();
+    ambrel::KeepExecutableFolderOutOfPluginPaths();
     QApplication::setWindowIcon(ambrel::ApplicationIcon());
     // The colour dialog and the message box in the user's language; the window's captions are its own.
     ambrel::InstallQtTranslations(app);
