@@ -1,5 +1,6 @@
 #include "colour/PastedColor.h"
 #include "controls/PictureBox.h"
+#include "platform/desktop/ClipboardText.h"
 #include "platform/drawing/EchoedText.h"
 #include "platform/drawing/SingleByteText.h"
 #include "window/Form1.h"
@@ -16,8 +17,10 @@
 #include <QMimeData>
 #include <QToolTip>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -75,9 +78,22 @@ std::optional<ColorRef> ColourFromPayload(const QByteArray& payload) {
     return ComposeColor(byte(channels[0]), byte(channels[1]), byte(channels[2]));
 }
 
-QString ClipboardText() {
-    const QClipboard* clipboard = QGuiApplication::clipboard();
-    return clipboard != nullptr ? clipboard->text() : QString();
+// A clipboard owner that does not answer in this time is given up: the window never waits on another
+// program.
+constexpr std::chrono::seconds kClipboardPatience{1};
+
+// Why the clipboard gave no colour, where it gave no text to name.
+QString WhyNoClipboardText(ClipboardReading::Kind kind) {
+    switch (kind) {
+    case ClipboardReading::Kind::TooLong:
+        return QStringLiteral("В буфере обмена не цвет: текст слишком длинный");
+    case ClipboardReading::Kind::NoAnswer:
+        return QStringLiteral("Программа, чей текст в буфере обмена, не отвечает");
+    case ClipboardReading::Kind::Text:
+    case ClipboardReading::Kind::NoText:
+        break;
+    }
+    return QStringLiteral("В буфере обмена нет текста");
 }
 
 } // namespace
@@ -106,17 +122,27 @@ void Form1::ConnectColorTextItems(PreviewMenu& menu) {
     QAction* paste = menu.AddItem(
         kPasteCaption, [this] { PasteColor(); }, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
     // While the menu is open the item says when the clipboard holds no colour, and cannot be chosen; once it
-    // closes the item is whole again, so that its shortcut always answers.
-    connect(&menu.Menu(), &QMenu::aboutToShow, this, [this, paste] {
-        const QString text = ClipboardText();
-        const bool readable = ColourNamedBy(text, state_).has_value();
-        paste->setEnabled(readable);
-        paste->setText(readable
-                           ? kPasteCaption
-                           : kPasteCaption + (text.isEmpty() ? QStringLiteral(" (в буфере обмена нет текста)")
-                                                             : QStringLiteral(" (в буфере обмена не цвет)")));
+    // closes the item is whole again, so that its shortcut always answers. The menu opens at once: the item
+    // changes when the clipboard's owner answers, and stays as it is while the owner says nothing.
+    const auto openings = std::make_shared<int>(0);
+    connect(&menu.Menu(), &QMenu::aboutToShow, this, [this, paste, openings] {
+        const int opening = ++*openings;
+        RequestClipboardText(
+            *paste, kClipboardPatience, [this, paste, openings, opening](const ClipboardReading& reading) {
+                if (*openings != opening || reading.kind == ClipboardReading::Kind::NoAnswer) {
+                    return;
+                }
+                const bool readable = ColourNamedBy(reading.text, state_).has_value();
+                paste->setEnabled(readable);
+                paste->setText(readable
+                                   ? kPasteCaption
+                                   : kPasteCaption + (reading.kind == ClipboardReading::Kind::NoText
+                                                          ? QStringLiteral(" (в буфере обмена нет текста)")
+                                                          : QStringLiteral(" (в буфере обмена не цвет)")));
+            });
     });
-    connect(&menu.Menu(), &QMenu::aboutToHide, this, [paste] {
+    connect(&menu.Menu(), &QMenu::aboutToHide, this, [paste, openings] {
+        ++*openings;
         paste->setEnabled(true);
         paste->setText(kPasteCaption);
     });
@@ -144,15 +170,16 @@ bool Form1::TakeColorText(const QString& text) {
     return colour && SetColor(*colour, true, true);
 }
 
-bool Form1::PasteColor() {
-    const QString text = ClipboardText();
-    if (TakeColorText(text)) {
-        QToolTip::hideText();
-        return true;
-    }
-    ShowNote(*ui_.picColor,
-             text.isEmpty() ? QStringLiteral("В буфере обмена нет текста") : WhyNotAColour(text, state_));
-    return false;
+void Form1::PasteColor() {
+    RequestClipboardText(*this, kClipboardPatience, [this](const ClipboardReading& reading) {
+        if (reading.kind == ClipboardReading::Kind::Text && TakeColorText(reading.text)) {
+            QToolTip::hideText();
+            return;
+        }
+        ShowNote(*ui_.picColor, reading.kind == ClipboardReading::Kind::Text
+                                    ? WhyNotAColour(reading.text, state_)
+                                    : WhyNoClipboardText(reading.kind));
+    });
 }
 
 void Form1::dragEnterEvent(QDragEnterEvent* event) {

@@ -1,21 +1,16 @@
 #include "platform/desktop/XcbScreenSource.h"
 
+#include "platform/desktop/XcbReply.h"
+
 #include <QGuiApplication>
 #include <QWindow>
 #include <bit>
-#include <cstdlib>
 #include <cstring>
 #include <xcb/xcb.h>
 
 namespace ambrel {
 
 namespace {
-
-struct FreeReply {
-    // xcb hands its replies over from malloc.
-    void operator()(void* reply) const { std::free(reply); } // NOLINT(cppcoreguidelines-no-malloc)
-};
-template <class Reply> using ReplyPtr = std::unique_ptr<Reply, FreeReply>;
 
 // One channel of a pixel value: where its bits are and how to widen them to 8.
 struct Channel {
@@ -83,7 +78,7 @@ public:
         : connection_(connection), root_(screen.root), format_(format) {}
 
     QPoint PointerPosition() override {
-        const ReplyPtr<xcb_query_pointer_reply_t> reply(
+        const XcbReply<xcb_query_pointer_reply_t> reply(
             xcb_query_pointer_reply(connection_, xcb_query_pointer(connection_, root_), nullptr));
         if (!reply) {
             return {};
@@ -108,7 +103,7 @@ public:
         if (part.isEmpty()) {
             return area;
         }
-        const ReplyPtr<xcb_get_image_reply_t> reply(xcb_get_image_reply(
+        const XcbReply<xcb_get_image_reply_t> reply(xcb_get_image_reply(
             connection_,
             xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, root_, static_cast<std::int16_t>(part.x()),
                           static_cast<std::int16_t>(part.y()), static_cast<std::uint16_t>(part.width()),
@@ -148,7 +143,7 @@ private:
     // Asked each time rather than kept from the connection's start: RandR can grow or shrink the screen while
     // the program runs.
     [[nodiscard]] QRect RootArea() const {
-        const ReplyPtr<xcb_get_geometry_reply_t> reply(
+        const XcbReply<xcb_get_geometry_reply_t> reply(
             xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, root_), nullptr));
         if (!reply) {
             return {};
