@@ -88,7 +88,7 @@ QString WhyNoClipboardText(ClipboardReading::Kind kind) {
     case ClipboardReading::Kind::TooLong:
         return QStringLiteral("В буфере обмена не цвет: текст слишком длинный");
     case ClipboardReading::Kind::NoAnswer:
-        return QStringLiteral("Программа, чей текст в буфере обмена, не отвечает");
+        return QStringLiteral("Программа, владеющая буфером обмена, не отвечает");
     case ClipboardReading::Kind::Text:
     case ClipboardReading::Kind::NoText:
         break;
