@@ -15,8 +15,9 @@ export XDG_RUNTIME_DIR="$E2E_WORK/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 trace="$E2E_WORK/trace"
-# -D: the program keeps the process id it was started with, which finds its window.
-E2E_WRAPPER=(strace -D -f -q -e trace=%file -o "$trace")
+# -D: the program keeps the process id it was started with, which finds its window. A sanitized build's
+# leak check cannot run under a tracer, and is left to the other scenarios.
+E2E_WRAPPER=(env ASAN_OPTIONS=detect_leaks=0 strace -D -f -q -e trace=%file -o "$trace")
 e2e_launch
 e2e_type_green_7
 e2e_close_box
