@@ -53,6 +53,12 @@ for arguments in "" --pick; do
         fail "Qt without its platform ($arguments): wrote '$(cat "$work/err")'"
     fi
 done
+# Qt's reason names the platform as the environment gave it: a terminal's escape in it is shown escaped.
+status=0
+env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=no-such-platform$'\e[8m' "$program" >"$work/out" \
+    2>"$work/err" || status=$?
+[ "$status" = 1 ] && grep -qF 'no-such-platform\u001B[8m' "$work/err" ||
+    fail "Qt without its platform, an escape in its name: status $status, wrote '$(cat "$work/err")'"
 
 for option in --help --version; do
     env -u DISPLAY -u WAYLAND_DISPLAY "$program" "$option" >/dev/null 2>&1 || fail "$option needs a display"
