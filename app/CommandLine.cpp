@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "colour/ColorArguments.h"
+#include "platform/drawing/EchoedText.h"
 #include "resources/Version.h"
 
 #include <QCommandLineOption>
@@ -44,16 +45,10 @@ QString ColorExamples() {
                                        "#9aff00, rgb(154, 255, 0), hsl(83.8, 100%, 50%), orange или 65434");
 }
 
-// A value as the failure's one line shows it: control characters would break the line, and a long value
-// is cut.
+// A value as the failure's one line shows it: a long value is cut.
 QString Shown(const QString& value) {
     constexpr qsizetype kLongest = 60;
-    QString shown = value.left(kLongest);
-    for (QChar& c : shown) {
-        if (c.category() == QChar::Other_Control) {
-            c = QLatin1Char('?');
-        }
-    }
+    const QString shown = EchoedText(QStringView(value).left(kLongest));
     return value.size() > kLongest ? shown + QStringLiteral("...") : shown;
 }
 

@@ -3,8 +3,10 @@
 #include "app/PickCommand.h"
 #include "colour/ColorArguments.h"
 #include "platform/desktop/DisplayCheck.h"
+#include "platform/desktop/QtPluginFolders.h"
 #include "platform/desktop/QtStartGuard.h"
 #include "platform/desktop/Translations.h"
+#include "platform/drawing/EchoedText.h"
 #include "platform/drawing/Resources.h"
 #include "window/Form1.h"
 #include "window/SettingsGuard.h"
@@ -54,7 +56,9 @@ int main(int argc, char* argv[]) {
     // Without a display Qt would abort with a core dump: one line and status 1 instead, as X programs do.
     if (const std::optional<ambrel::DisplayTried> problem = ambrel::DisplayProblem()) {
         return AnswerWithoutWindow(argc, argv, [&problem] {
-            const QString line = QStringLiteral("ostrel: %1\n").arg(ambrel::DisplayProblemText(*problem));
+            // The display's name comes from the environment: shown as it is, never as line breaks or turns.
+            const QString line =
+                QStringLiteral("ostrel: %1\n").arg(ambrel::EchoedText(ambrel::DisplayProblemText(*problem)));
             std::fputs(line.toLocal8Bit().constData(), stderr);
             return 1;
         });
@@ -70,6 +74,7 @@ int main(int argc, char* argv[]) {
     ambrel::QtStartGuard startGuard("ostrel");
     QApplication app(qtArgumentCount, qtArguments.data());
     startGuard.Release();
+    ambrel::KeepExecutableFolderOutOfPluginPaths();
     QApplication::setWindowIcon(ambrel::ApplicationIcon());
     // The pick's outcome is the command line's to tell.
     const bool pick = request.action == ambrel::CommandLineAction::Pick;

@@ -266,5 +266,25 @@ weder Web-Schreibweise (#9aff00, rgb(), hsl(), Name) noch %2-Schreibweise</trans
         <source>Взять цвет с экрана</source>
         <translation>Farbe vom Bildschirm aufnehmen</translation>
     </message>
+    <message>
+        <source>В буфере обмена не цвет: текст слишком длинный</source>
+        <translation>Keine Farbe in der Zwischenablage: Der Text ist zu lang</translation>
+    </message>
+    <message>
+        <source>Программа, владеющая буфером обмена, не отвечает</source>
+        <translation>Das Programm, dem die Zwischenablage gehört, antwortet nicht</translation>
+    </message>
+    <message>
+        <source>Перетащенный цвет не прочитан: в записи %1 должно быть 8 байт, а пришло %2</source>
+        <translation>Die abgelegte Farbe ist nicht lesbar: Ein %1-Eintrag muss 8 Bytes haben, gekommen sind %2</translation>
+    </message>
+    <message>
+        <source>В перетащенном нет текста</source>
+        <translation>Das Abgelegte enthält keinen Text</translation>
+    </message>
+    <message>
+        <source>Перетащенное — не цвет</source>
+        <translation>Das Abgelegte ist keine Farbe</translation>
+    </message>
 </context>
 </TS>

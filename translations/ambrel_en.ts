@@ -266,5 +266,25 @@ neither web notation (#9aff00, rgb(), hsl(), a name) nor %2 notation</translatio
         <source>Взять цвет с экрана</source>
         <translation>Pick colour from screen</translation>
     </message>
+    <message>
+        <source>В буфере обмена не цвет: текст слишком длинный</source>
+        <translation>The clipboard holds no colour: the text is too long</translation>
+    </message>
+    <message>
+        <source>Программа, владеющая буфером обмена, не отвечает</source>
+        <translation>The program that owns the clipboard does not answer</translation>
+    </message>
+    <message>
+        <source>Перетащенный цвет не прочитан: в записи %1 должно быть 8 байт, а пришло %2</source>
+        <translation>The dropped colour could not be read: a %1 record must hold 8 bytes, and %2 came</translation>
+    </message>
+    <message>
+        <source>В перетащенном нет текста</source>
+        <translation>The dropped item holds no text</translation>
+    </message>
+    <message>
+        <source>Перетащенное — не цвет</source>
+        <translation>The dropped item is not a colour</translation>
+    </message>
 </context>
 </TS>

@@ -266,5 +266,25 @@ ni notación web (#9aff00, rgb(), hsl(), nombre) ni notación %2</translation>
         <source>Взять цвет с экрана</source>
         <translation>Tomar color de la pantalla</translation>
     </message>
+    <message>
+        <source>В буфере обмена не цвет: текст слишком длинный</source>
+        <translation>El portapapeles no contiene un color: el texto es demasiado largo</translation>
+    </message>
+    <message>
+        <source>Программа, владеющая буфером обмена, не отвечает</source>
+        <translation>El programa dueño del portapapeles no responde</translation>
+    </message>
+    <message>
+        <source>Перетащенный цвет не прочитан: в записи %1 должно быть 8 байт, а пришло %2</source>
+        <translation>No se pudo leer el color arrastrado: un registro %1 debe tener 8 bytes y llegaron %2</translation>
+    </message>
+    <message>
+        <source>В перетащенном нет текста</source>
+        <translation>Lo arrastrado no contiene texto</translation>
+    </message>
+    <message>
+        <source>Перетащенное — не цвет</source>
+        <translation>Lo arrastrado no es un color</translation>
+    </message>
 </context>
 </TS>

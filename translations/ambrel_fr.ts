@@ -266,5 +266,25 @@ ni notation web (#9aff00, rgb(), hsl(), nom), ni notation %2</translation>
         <source>Взять цвет с экрана</source>
         <translation>Prélever une couleur à l&apos;écran</translation>
     </message>
+    <message>
+        <source>В буфере обмена не цвет: текст слишком длинный</source>
+        <translation>Le presse-papiers ne contient pas de couleur : le texte est trop long</translation>
+    </message>
+    <message>
+        <source>Программа, владеющая буфером обмена, не отвечает</source>
+        <translation>Le programme qui détient le presse-papiers ne répond pas</translation>
+    </message>
+    <message>
+        <source>Перетащенный цвет не прочитан: в записи %1 должно быть 8 байт, а пришло %2</source>
+        <translation>La couleur déposée n&apos;a pas pu être lue : un enregistrement %1 doit faire 8 octets, il en est venu %2</translation>
+    </message>
+    <message>
+        <source>В перетащенном нет текста</source>
+        <translation>L&apos;élément déposé ne contient pas de texte</translation>
+    </message>
+    <message>
+        <source>Перетащенное — не цвет</source>
+        <translation>L&apos;élément déposé n&apos;est pas une couleur</translation>
+    </message>
 </context>
 </TS>

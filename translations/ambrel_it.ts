@@ -266,5 +266,25 @@ né notazione web (#9aff00, rgb(), hsl(), nome) né notazione %2</translation>
         <source>Взять цвет с экрана</source>
         <translation>Preleva colore dallo schermo</translation>
     </message>
+    <message>
+        <source>В буфере обмена не цвет: текст слишком длинный</source>
+        <translation>Gli appunti non contengono un colore: il testo è troppo lungo</translation>
+    </message>
+    <message>
+        <source>Программа, владеющая буфером обмена, не отвечает</source>
+        <translation>Il programma che possiede gli appunti non risponde</translation>
+    </message>
+    <message>
+        <source>Перетащенный цвет не прочитан: в записи %1 должно быть 8 байт, а пришло %2</source>
+        <translation>Impossibile leggere il colore trascinato: un record %1 deve avere 8 byte, ne sono arrivati %2</translation>
+    </message>
+    <message>
+        <source>В перетащенном нет текста</source>
+        <translation>L&apos;elemento trascinato non contiene testo</translation>
+    </message>
+    <message>
+        <source>Перетащенное — не цвет</source>
+        <translation>L&apos;elemento trascinato non è un colore</translation>
+    </message>
 </context>
 </TS>

@@ -266,5 +266,25 @@ Web 表記 (#9aff00、rgb()、hsl()、色名) でも %2 表記でもありませ
         <source>Взять цвет с экрана</source>
         <translation>画面から色を取得</translation>
     </message>
+    <message>
+        <source>В буфере обмена не цвет: текст слишком длинный</source>
+        <translation>クリップボードの内容は色ではありません: テキストが長すぎます</translation>
+    </message>
+    <message>
+        <source>Программа, владеющая буфером обмена, не отвечает</source>
+        <translation>クリップボードを所有するプログラムが応答しません</translation>
+    </message>
+    <message>
+        <source>Перетащенный цвет не прочитан: в записи %1 должно быть 8 байт, а пришло %2</source>
+        <translation>ドロップされた色を読み取れません: %1 のレコードは 8 バイトのはずですが、%2 バイトでした</translation>
+    </message>
+    <message>
+        <source>В перетащенном нет текста</source>
+        <translation>ドロップされたものにテキストがありません</translation>
+    </message>
+    <message>
+        <source>Перетащенное — не цвет</source>
+        <translation>ドロップされたものは色ではありません</translation>
+    </message>
 </context>
 </TS>

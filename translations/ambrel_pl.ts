@@ -266,5 +266,25 @@ ani zapis sieciowy (#9aff00, rgb(), hsl(), nazwa), ani zapis %2</translation>
         <source>Взять цвет с экрана</source>
         <translation>Pobierz kolor z ekranu</translation>
     </message>
+    <message>
+        <source>В буфере обмена не цвет: текст слишком длинный</source>
+        <translation>W schowku nie ma koloru: tekst jest za długi</translation>
+    </message>
+    <message>
+        <source>Программа, владеющая буфером обмена, не отвечает</source>
+        <translation>Program będący właścicielem schowka nie odpowiada</translation>
+    </message>
+    <message>
+        <source>Перетащенный цвет не прочитан: в записи %1 должно быть 8 байт, а пришло %2</source>
+        <translation>Nie odczytano upuszczonego koloru: zapis %1 musi mieć 8 bajtów, a przyszło %2</translation>
+    </message>
+    <message>
+        <source>В перетащенном нет текста</source>
+        <translation>Upuszczony element nie zawiera tekstu</translation>
+    </message>
+    <message>
+        <source>Перетащенное — не цвет</source>
+        <translation>Upuszczony element nie jest kolorem</translation>
+    </message>
 </context>
 </TS>

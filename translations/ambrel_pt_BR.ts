@@ -266,5 +266,25 @@ nem notação web (#9aff00, rgb(), hsl(), nome) nem notação %2</translation>
         <source>Взять цвет с экрана</source>
         <translation>Capturar cor da tela</translation>
     </message>
+    <message>
+        <source>В буфере обмена не цвет: текст слишком длинный</source>
+        <translation>A área de transferência não contém uma cor: o texto é longo demais</translation>
+    </message>
+    <message>
+        <source>Программа, владеющая буфером обмена, не отвечает</source>
+        <translation>O programa dono da área de transferência não responde</translation>
+    </message>
+    <message>
+        <source>Перетащенный цвет не прочитан: в записи %1 должно быть 8 байт, а пришло %2</source>
+        <translation>Não foi possível ler a cor arrastada: um registro %1 deve ter 8 bytes, e vieram %2</translation>
+    </message>
+    <message>
+        <source>В перетащенном нет текста</source>
+        <translation>O item arrastado não contém texto</translation>
+    </message>
+    <message>
+        <source>Перетащенное — не цвет</source>
+        <translation>O item arrastado não é uma cor</translation>
+    </message>
 </context>
 </TS>

@@ -266,5 +266,25 @@
         <source>Взять цвет с экрана</source>
         <translation>Взяти колір з екрана</translation>
     </message>
+    <message>
+        <source>В буфере обмена не цвет: текст слишком длинный</source>
+        <translation>У буфері обміну не колір: текст задовгий</translation>
+    </message>
+    <message>
+        <source>Программа, владеющая буфером обмена, не отвечает</source>
+        <translation>Програма, якій належить буфер обміну, не відповідає</translation>
+    </message>
+    <message>
+        <source>Перетащенный цвет не прочитан: в записи %1 должно быть 8 байт, а пришло %2</source>
+        <translation>Перетягнутий колір не прочитано: у записі %1 має бути 8 байтів, а надійшло %2</translation>
+    </message>
+    <message>
+        <source>В перетащенном нет текста</source>
+        <translation>Перетягнуте не містить тексту</translation>
+    </message>
+    <message>
+        <source>Перетащенное — не цвет</source>
+        <translation>Перетягнуте — не колір</translation>
+    </message>
 </context>
 </TS>

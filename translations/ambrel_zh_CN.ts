@@ -266,5 +266,25 @@
         <source>Взять цвет с экрана</source>
         <translation>从屏幕取色</translation>
     </message>
+    <message>
+        <source>В буфере обмена не цвет: текст слишком длинный</source>
+        <translation>剪贴板中不是颜色：文本太长</translation>
+    </message>
+    <message>
+        <source>Программа, владеющая буфером обмена, не отвечает</source>
+        <translation>拥有剪贴板的程序没有响应</translation>
+    </message>
+    <message>
+        <source>Перетащенный цвет не прочитан: в записи %1 должно быть 8 байт, а пришло %2</source>
+        <translation>无法读取拖放的颜色：%1 记录应为 8 字节，实际收到 %2</translation>
+    </message>
+    <message>
+        <source>В перетащенном нет текста</source>
+        <translation>拖放的内容中没有文本</translation>
+    </message>
+    <message>
+        <source>Перетащенное — не цвет</source>
+        <translation>拖放的内容不是颜色</translation>
+    </message>
 </context>
 </TS>

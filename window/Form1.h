@@ -154,9 +154,11 @@ public:
     // SetColor like the colour dialog's.
     // Puts the effective colour on the clipboard in that notation.
     void CopyColorAs(WebNotation notation);
-    // Takes the clipboard's text as a colour (ReadPastedColor in the current format). When it names none,
-    // nothing changes, a tooltip at the preview says why, and the result is false.
-    bool PasteColor();
+    // Takes the clipboard's text as a colour (ReadPastedColor in the current format) once its owner has given
+    // it: at once where it is ours or the platform is not X11, otherwise as soon as the owner answers. When
+    // the text names no colour, or the owner does not answer within a second, nothing changes and a tooltip
+    // at the preview says why.
+    void PasteColor();
     // Takes a pasted or dropped text; false, with nothing changed, when it names no colour.
     bool TakeColorText(const QString& text);
 

@@ -1,5 +1,7 @@
 #include "platform/desktop/QtStartGuard.h"
 
+#include "platform/drawing/EchoedText.h"
+
 #include <atomic>
 #include <cstdio>
 #include <unistd.h>
@@ -12,15 +14,10 @@ namespace {
 // Qt's message handler is a plain function: it finds the guard here.
 std::atomic<QtStartGuard*> activeGuard{nullptr};
 
-// The first line of a message, with no control characters that would break the one line.
+// The first line of a message, with nothing that would break the one line or turn it (the message may
+// name the platform or the display as the environment gave them).
 QString FirstLine(const QString& text) {
-    QString line = text.section(QLatin1Char('\n'), 0, 0).trimmed();
-    for (QChar& c : line) {
-        if (c.category() == QChar::Other_Control) {
-            c = QLatin1Char(' ');
-        }
-    }
-    return line;
+    return EchoedText(text.section(QLatin1Char('\n'), 0, 0).trimmed());
 }
 
 } // namespace

@@ -19,6 +19,8 @@ public:
     [[nodiscard]] bool Running() const { return !address_.isEmpty(); }
     // A connection of its own, as another program on the bus would have.
     QDBusConnection Connect();
+    // The daemon dies at once, as a killed one does: its connections are cut.
+    void Kill();
 
 private:
     QTemporaryDir folder_;

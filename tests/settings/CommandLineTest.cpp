@@ -152,6 +152,15 @@ TEST(CommandLineTest, ColourAndPrintOptions) {
     }
     const test::CatalogueScope english(QStringLiteral("en"));
     ASSERT_TRUE(english.Loaded());
+    // What could break or turn the line is shown escaped, whatever option echoes it.
+    for (const char* option : {"--color", "--print"}) {
+        const QString text = ParseCommandLine({s("ostrel"), s(option),
+                                               s("a\u202Eb\u2028c\u200Fd\td\xC2\x85"
+                                                 "e\x7F")})
+                                 .text;
+        EXPECT_TRUE(text.contains(s("'a\\u202Eb\\u2028c\\u200Fd\\u0009d\\u0085e\\u007F'")))
+            << text.toStdString();
+    }
     EXPECT_EQ(
         ParseCommandLine({s("ostrel"), s("--color"), s("nope")}).text,
         s("ostrel: --color: 'nope' is not a colour (try #9aff00, rgb(154, 255, 0), hsl(83.8, 100%, 50%), "
@@ -172,7 +181,7 @@ TEST(CommandLineTest, AnUnknownOptionIsNamedAsTyped) {
          "ostrel: unknown option '-colour' (see 'ostrel --help')\n"},
         {{s("ostrel"), s("-x")}, "ostrel: unknown option '-x' (see 'ostrel --help')\n"},
         {{s("ostrel"), s("--pick"), s("--bogus\nline")},
-         "ostrel: unknown option '--bogus?line' (see 'ostrel --help')\n"},
+         "ostrel: unknown option '--bogus\\u000Aline' (see 'ostrel --help')\n"},
     };
     for (const auto& c : cases) {
         const CommandLineRequest request = ParseCommandLine(c.arguments);

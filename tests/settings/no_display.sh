@@ -35,6 +35,8 @@ refused "ostrel: cannot open Wayland display $work/wayland-0" "WAYLAND_DISPLAY=$
 refused "ostrel: cannot open display :$n or Wayland display wayland-0" "DISPLAY=:$n" WAYLAND_DISPLAY=wayland-0 \
     "XDG_RUNTIME_DIR=$work"
 refused "ostrel: cannot open a display (DISPLAY is not set)" "WAYLAND_DISPLAY=$work/w" QT_QPA_PLATFORM=xcb
+# A display's name is shown as it is, never as a line break or a turn of direction.
+refused "ostrel: cannot open display :$n\\u202E\\u000Ax" "DISPLAY=:$n"$'\xe2\x80\xae\nx'
 # In the user's language, as the command line's other messages.
 refused "ostrel: Anzeige :$n lässt sich nicht öffnen" "DISPLAY=:$n" LANG=de_DE.UTF-8
 # Picking needs a display as well.
@@ -54,6 +56,12 @@ for arguments in "" --pick; do
         fail "Qt without its platform ($arguments): wrote '$(cat "$work/err")'"
     fi
 done
+# Qt's reason names the platform as the environment gave it: a terminal's escape in it is shown escaped.
+status=0
+env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=no-such-platform$'\e[8m' "$program" >"$work/out" \
+    2>"$work/err" || status=$?
+[ "$status" = 1 ] && grep -qF 'no-such-platform\u001B[8m' "$work/err" ||
+    fail "Qt without its platform, an escape in its name: status $status, wrote '$(cat "$work/err")'"
 
 for option in --help --version; do
     env -u DISPLAY -u WAYLAND_DISPLAY "$program" "$option" >/dev/null 2>&1 || fail "$option needs a display"
