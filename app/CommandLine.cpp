@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "colour/ColorArguments.h"
+#include "colour/Contrast.h"
 #include "platform/drawing/EchoedText.h"
 #include "resources/Version.h"
 
@@ -81,33 +82,63 @@ QString AsGiven(const QStringList& arguments, const QString& name) {
     return QStringLiteral("--") + name;
 }
 
+// The command line as given, and the arguments among it that are no options (in their order).
+struct GivenArguments {
+    const QStringList& all;
+    const QStringList& positional;
+};
+
 // What an option given on the command line does to the request: value is its value (empty for a flag, and
 // for an option given last without its value).
-using ApplyOption = void (*)(const QString& value, const QStringList& arguments, CommandLineRequest& request);
+using ApplyOption = void (*)(const QString& value, const GivenArguments& given, CommandLineRequest& request);
 
 struct OptionRow {
     QCommandLineOption option;
     ApplyOption apply;
 };
 
-void ApplyColor(const QString& value, const QStringList& arguments, CommandLineRequest& request) {
+CommandLineRequest NotAColour(const QStringList& arguments, const QString& option, const QString& value) {
+    return Failure(
+        arguments,
+        QStringLiteral("%1: '%2' is not a colour (try %3)").arg(option, Shown(value), ColorExamples()));
+}
+
+void ApplyColor(const QString& value, const GivenArguments& given, CommandLineRequest& request) {
     request.startColor = ReadColorArgument(value.toStdString());
     if (!request.startColor) {
-        request = Failure(
-            arguments,
-            QStringLiteral("--color: '%1' is not a colour (try %2)").arg(Shown(value), ColorExamples()));
+        request = NotAColour(given.all, QStringLiteral("--color"), value);
     }
 }
 
-void ApplyPrint(const QString& value, const QStringList& arguments, CommandLineRequest& request) {
+void ApplyPrint(const QString& value, const GivenArguments& given, CommandLineRequest& request) {
     const std::string name = value.toStdString();
     if (std::find(kPrintFormatNames.begin(), kPrintFormatNames.end(), name) == kPrintFormatNames.end()) {
         request = Failure(
-            arguments,
+            given.all,
             QStringLiteral("--print: '%1' is no format (one of %2)").arg(Shown(value), FormatNames(u", ")));
         return;
     }
     request.printFormat = value;
+}
+
+// The text colour is the option's value, the background the first argument that is no option.
+void ApplyContrast(const QString& value, const GivenArguments& given, CommandLineRequest& request) {
+    const QString option = QStringLiteral("--contrast");
+    if (given.positional.isEmpty()) {
+        request = Failure(given.all,
+                          option + QStringLiteral(": needs two colours, the text's and the background's"));
+        return;
+    }
+    const std::optional<ColorRef> text = ReadColorArgument(value.toStdString());
+    const std::optional<ColorRef> background = ReadColorArgument(given.positional.first().toStdString());
+    if (!text || !background) {
+        request = NotAColour(given.all, option, text ? given.positional.first() : value);
+        return;
+    }
+    request = {CommandLineAction::PrintContrast,
+               QString::fromStdString(ContrastReport(*text, *background)),
+               std::nullopt,
+               {}};
 }
 
 QCommandLineOption Hidden(QCommandLineOption option) {
@@ -116,18 +147,19 @@ QCommandLineOption Hidden(QCommandLineOption option) {
 }
 
 // Every option the program takes, in the order of --help. The first given row that answers by itself (help,
-// version, pick) or fails ends the reading, so the order is also which one wins when several are given.
+// version, pick, contrast) or fails ends the reading, so the order is also which one wins when several are
+// given.
 std::vector<OptionRow> OptionTable() {
     const QString valueName = QStringLiteral("VALUE");
     return {
         {QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
                             QStringLiteral("Show this help and exit.")),
-         [](const QString&, const QStringList&, CommandLineRequest& request) {
+         [](const QString&, const GivenArguments&, CommandLineRequest& request) {
              request.action = CommandLineAction::ShowHelp;
          }},
         {QCommandLineOption({QStringLiteral("v"), QStringLiteral("version")},
                             QStringLiteral("Show the version and exit.")),
-         [](const QString&, const QStringList&, CommandLineRequest& request) {
+         [](const QString&, const GivenArguments&, CommandLineRequest& request) {
              request = {CommandLineAction::ShowVersion, VersionText(), std::nullopt, {}};
          }},
         {QCommandLineOption(
@@ -135,9 +167,15 @@ std::vector<OptionRow> OptionTable() {
              QStringLiteral("Pick a colour from the screen at once, without the window, print it "
                             "as #rrggbb and exit; Esc or a failure exits 1. The settings file is "
                             "neither read nor written.")),
-         [](const QString&, const QStringList&, CommandLineRequest& request) {
+         [](const QString&, const GivenArguments&, CommandLineRequest& request) {
              request = {CommandLineAction::Pick, {}, std::nullopt, {}};
          }},
+        {QCommandLineOption(QStringLiteral("contrast"),
+                            QStringLiteral("Print the WCAG contrast of text colour FG on background BG (any "
+                                           "colour --color takes): the ratio and five verdicts, one a line, "
+                                           "and exit."),
+                            QStringLiteral("FG> <BG")),
+         ApplyContrast},
         {QCommandLineOption(QStringLiteral("color"),
                             QStringLiteral("Start with this colour instead of the saved one: a web colour "
                                            "(#rrggbb, rgb(), hsl(), hwb(), a CSS colour name) or the decimal "
@@ -152,7 +190,7 @@ std::vector<OptionRow> OptionTable() {
          ApplyPrint},
         // A session manager that restores the session starts the program again with the id it was given.
         {Hidden(QCommandLineOption(QStringLiteral("session"), QString(), QStringLiteral("ID"))),
-         [](const QString&, const QStringList&, CommandLineRequest&) {}},
+         [](const QString&, const GivenArguments&, CommandLineRequest&) {}},
     };
 }
 
@@ -180,13 +218,15 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments) {
                            .arg(Shown(AsGiven(arguments, unknown.first())), ProgramName(arguments)),
                        CommandLineAction::Misuse);
     }
+    const QStringList positional = parser.positionalArguments();
+    const GivenArguments given{arguments, positional};
     CommandLineRequest request;
     for (const OptionRow& row : table) {
         if (request.action != CommandLineAction::Run) {
             break;
         }
         if (parser.isSet(row.option)) {
-            row.apply(row.option.valueName().isEmpty() ? QString() : parser.value(row.option), arguments,
+            row.apply(row.option.valueName().isEmpty() ? QString() : parser.value(row.option), given,
                       request);
         }
     }

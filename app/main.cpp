@@ -27,7 +27,8 @@ int main(int argc, char* argv[]) {
         return request.action == ambrel::CommandLineAction::Misuse ? 2 : 1;
     }
     if (request.action == ambrel::CommandLineAction::ShowHelp ||
-        request.action == ambrel::CommandLineAction::ShowVersion) {
+        request.action == ambrel::CommandLineAction::ShowVersion ||
+        request.action == ambrel::CommandLineAction::PrintContrast) {
         std::fputs(request.text.toLocal8Bit().constData(), stdout);
         return 0;
     }
