@@ -9,7 +9,7 @@ namespace ambrel {
 namespace {
 
 // Halvings of an interval of lightness or chroma: far below the step of one 8-bit channel.
-constexpr int kHalvings = 24;
+constexpr int kHalvings = 18;
 
 OkLch OkLchOf(ColorRef colour) {
     return OkLchFromOkLab(OkLabFromLinearSrgb(LinearRgbFromColor(colour)));
@@ -27,8 +27,10 @@ template <typename Test> double Boundary(double holds, double fails, const Test&
 } // namespace
 
 ColorRef ColorAtLightness(const OkLch& base, double L) {
+    // The hue's direction in the a-b plane, found once: only the chroma along it changes below.
+    const OkLab unit = OkLabFromOkLch({0.0, 1.0, base.h});
     const auto linearAt = [&](double chroma) {
-        return LinearSrgbFromOkLab(OkLabFromOkLch({L, chroma, base.h}));
+        return LinearSrgbFromOkLab({L, chroma * unit.a, chroma * unit.b});
     };
     LinearRgb linear = linearAt(base.C);
     if (!InSrgbGamut(linear)) {

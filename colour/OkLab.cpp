@@ -1,6 +1,7 @@
 #include "colour/OkLab.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -35,6 +36,18 @@ Triple Times(const double (&m)[3][3], const Triple& v) {
 // colour written back from its own OKLab values lands a little away from where it started.
 constexpr double kGamutMargin = 1e-6;
 
+// Every byte's linear value, worked out once: the contrast window reads dozens of colours for each pair.
+const std::array<double, 256>& LinearOfBytes() {
+    static const std::array<double, 256> table = [] {
+        std::array<double, 256> values{};
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            values[i] = LinearFromSrgb(static_cast<double>(i) / 255.0);
+        }
+        return values;
+    }();
+    return table;
+}
+
 int EncodedByte(double linear) {
     return static_cast<int>(std::lround(SrgbFromLinear(std::clamp(linear, 0.0, 1.0)) * 255.0));
 }
@@ -54,7 +67,8 @@ LinearRgb LinearRgbFromColor(ColorRef colour) {
     std::uint8_t green = 0;
     std::uint8_t blue = 0;
     SplitColor(colour, red, green, blue);
-    return {LinearFromSrgb(red / 255.0), LinearFromSrgb(green / 255.0), LinearFromSrgb(blue / 255.0)};
+    const std::array<double, 256>& linear = LinearOfBytes();
+    return {linear[red], linear[green], linear[blue]};
 }
 
 ColorRef ColorFromLinearRgb(const LinearRgb& linear) {

@@ -6,6 +6,7 @@
 #include "platform/drawing/Fonts.h"
 #include "window/PairSample.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 
 namespace ambrel {
@@ -64,12 +66,14 @@ ContrastWindow::ContrastWindow(QWidget& owner, TakeColour take)
     setWindowTitle(tr("Контраст"));
     setFont(WindowFont());
     Build();
+    // Black on white shows every value at its widest ("21.00:1", a suggestion "без изменений"): the window
+    // takes that size once, so that it neither jumps nor lays itself out anew as the values change.
     Refresh();
+    setFixedSize(sizeHint());
 }
 
 void ContrastWindow::Build() {
     auto* layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(BuildPairRow());
     sample_ = new PairSample(PairSample::Size::Full, this);
     layout->addWidget(sample_);
@@ -121,6 +125,9 @@ QWidget* ContrastWindow::BuildVerdicts() {
         grid->addWidget(new QLabel(tr("%1, от %2:1").arg(CriterionName(rule.criterion), least), box),
                         static_cast<int>(i), 0);
         verdicts_[i] = {rule.criterion, new QLabel(box)};
+        const QFontMetrics metrics(verdicts_[i].answer->font());
+        verdicts_[i].answer->setMinimumWidth(
+            std::max(metrics.horizontalAdvance(YesText()), metrics.horizontalAdvance(NoText())));
         grid->addWidget(verdicts_[i].answer, static_cast<int>(i), 1);
     }
     grid->setColumnStretch(0, 1);
@@ -145,6 +152,12 @@ QWidget* ContrastWindow::BuildSuggestions() {
             }
         });
         row.none = new QLabel(tr("ни одна светлота не проходит"), box);
+        // The row keeps its size whichever of the two it shows.
+        for (QWidget* shown : {static_cast<QWidget*>(row.button), static_cast<QWidget*>(row.none)}) {
+            QSizePolicy policy = shown->sizePolicy();
+            policy.setRetainSizeWhenHidden(true);
+            shown->setSizePolicy(policy);
+        }
         grid->addWidget(row.button, line, 1);
         grid->addWidget(row.none, line, 1);
     }
@@ -205,12 +218,14 @@ void ContrastWindow::Refresh() {
          tr("Контраст %1").arg(SpokenRatio(hundredths)));
     for (const VerdictRow& row : verdicts_) {
         const bool pass = Passes(hundredths, row.criterion);
-        const QString word = pass ? tr("да") : tr("нет");
-        Show(*row.answer, (pass ? QStringLiteral("✓ ") : QStringLiteral("✗ ")) + word,
-             tr("%1: %2").arg(CriterionName(row.criterion), word));
-        QPalette palette = row.answer->palette();
-        palette.setColor(QPalette::WindowText, pass ? QColor(0x1B, 0x7A, 0x2E) : QColor(0xB0, 0x1C, 0x1C));
-        row.answer->setPalette(palette);
+        Show(*row.answer, pass ? YesText() : NoText(),
+             tr("%1: %2").arg(CriterionName(row.criterion), pass ? tr("да") : tr("нет")));
+        const QColor ink = pass ? QColor(0x1B, 0x7A, 0x2E) : QColor(0xB0, 0x1C, 0x1C);
+        if (row.answer->palette().color(QPalette::WindowText) != ink) {
+            QPalette palette = row.answer->palette();
+            palette.setColor(QPalette::WindowText, ink);
+            row.answer->setPalette(palette);
+        }
     }
     ShowSuggestions(text, background);
     ShowVisions(text, background);
@@ -259,6 +274,14 @@ void ContrastWindow::ShowVisions(ColorRef text, ColorRef background) {
         Show(*visions_[i].ratio, names[i] + QStringLiteral("\n") + ShownRatio(hundredths),
              tr("%1: контраст %2").arg(names[i], SpokenRatio(hundredths)));
     }
+}
+
+QString ContrastWindow::YesText() const {
+    return QStringLiteral("✓ ") + tr("да");
+}
+
+QString ContrastWindow::NoText() const {
+    return QStringLiteral("✗ ") + tr("нет");
 }
 
 QString ContrastWindow::RatioAccessibleText() const {

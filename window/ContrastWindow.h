@@ -85,6 +85,9 @@ private:
     // Words and numbers in the language of the captions.
     [[nodiscard]] QString SpokenRatio(int hundredths) const;
     [[nodiscard]] QString CriterionName(ContrastCriterion criterion) const;
+    // A verdict as the window shows it: a mark and the word.
+    [[nodiscard]] QString YesText() const;
+    [[nodiscard]] QString NoText() const;
     [[nodiscard]] QLocale NumberLocale() const;
 
     QWidget& owner_;
