@@ -271,6 +271,8 @@ void ContrastWindow::ShowVisions(ColorRef text, ColorRef background) {
         const ColorRef seenBackground = SimulateVision(background, deficiency);
         const int hundredths = ContrastHundredths(seenText, seenBackground);
         visions_[i].sample->SetPair(seenText, seenBackground);
+        visions_[i].sample->setAccessibleName(
+            tr("%1: текст %2 на фоне %3").arg(names[i], Hex(seenText), Hex(seenBackground)));
         Show(*visions_[i].ratio, names[i] + QStringLiteral("\n") + ShownRatio(hundredths),
              tr("%1: контраст %2").arg(names[i], SpokenRatio(hundredths)));
     }

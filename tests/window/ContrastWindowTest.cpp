@@ -48,12 +48,14 @@ protected:
         form().SetColor(left, true, true);
     }
 
-    // Every accessible name of the window's labels.
+    // Every accessible name of the window's labels and samples.
     static QStringList SpokenLabels(const ContrastWindow& window) {
         QStringList names;
-        for (const QLabel* label : window.findChildren<QLabel*>()) {
-            if (label->isVisibleTo(&window) && !label->accessibleName().isEmpty()) {
-                names.append(label->accessibleName());
+        for (const QWidget* widget : window.findChildren<QWidget*>()) {
+            const bool shown = qobject_cast<const QLabel*>(widget) != nullptr ||
+                               qobject_cast<const PairSample*>(widget) != nullptr;
+            if (shown && widget->isVisibleTo(&window) && !widget->accessibleName().isEmpty()) {
+                names.append(widget->accessibleName());
             }
         }
         return names;
@@ -106,7 +108,8 @@ TEST_F(ContrastWindowTest, TheActiveEndIsTheTextAndEveryValueIsSpoken) {
     for (const char* expected :
          {"AA для обычного текста: да", "AA для крупного текста: да", "AAA для обычного текста: нет",
           "AAA для крупного текста: да", "Не текст: элементы интерфейса: да", "Текст: #767676",
-          "Фон: #ffffff", "Протанопия: контраст 4,54 к 1", "Ахроматопсия: контраст 4,54 к 1"}) {
+          "Фон: #ffffff", "Протанопия: контраст 4,54 к 1", "Ахроматопсия: контраст 4,54 к 1",
+          "Образец: текст #767676 на фоне #ffffff", "Ахроматопсия: текст #767676 на фоне #ffffff"}) {
         EXPECT_TRUE(spoken.contains(QString::fromUtf8(expected))) << expected << "\n"
                                                                   << spoken.join('\n').toStdString();
     }
