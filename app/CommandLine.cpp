@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "colour/ColorArguments.h"
+#include "colour/Contrast.h"
 #include "platform/drawing/EchoedText.h"
 #include "resources/Version.h"
 
@@ -85,33 +86,63 @@ QString AsGiven(const QStringList& arguments, const QString& name) {
     return QStringLiteral("--") + name;
 }
 
+// The command line as given, and the arguments among it that are no options (in their order).
+struct GivenArguments {
+    const QStringList& all;
+    const QStringList& positional;
+};
+
 // What an option given on the command line does to the request: value is its value (empty for a flag, and
 // for an option given last without its value).
-using ApplyOption = void (*)(const QString& value, const QStringList& arguments, CommandLineRequest& request);
+using ApplyOption = void (*)(const QString& value, const GivenArguments& given, CommandLineRequest& request);
 
 struct OptionRow {
     QCommandLineOption option;
     ApplyOption apply;
 };
 
-void ApplyColor(const QString& value, const QStringList& arguments, CommandLineRequest& request) {
+CommandLineRequest NotAColour(const QStringList& arguments, const QString& option, const QString& value) {
+    return Failure(arguments, QCoreApplication::translate("CommandLine", "%1: «%2» — не цвет (например, %3)")
+                                  .arg(option, Shown(value), ColorExamples()));
+}
+
+void ApplyColor(const QString& value, const GivenArguments& given, CommandLineRequest& request) {
     request.startColor = ReadColorArgument(value.toStdString());
     if (!request.startColor) {
-        request = Failure(arguments,
-                          QCoreApplication::translate("CommandLine", "--color: «%1» — не цвет (например, %2)")
-                              .arg(Shown(value), ColorExamples()));
+        request = NotAColour(given.all, QStringLiteral("--color"), value);
     }
 }
 
-void ApplyPrint(const QString& value, const QStringList& arguments, CommandLineRequest& request) {
+void ApplyPrint(const QString& value, const GivenArguments& given, CommandLineRequest& request) {
     const std::string name = value.toStdString();
     if (std::find(kPrintFormatNames.begin(), kPrintFormatNames.end(), name) == kPrintFormatNames.end()) {
         request = Failure(
-            arguments, QCoreApplication::translate("CommandLine", "--print: «%1» — не формат (один из: %2)")
+            given.all, QCoreApplication::translate("CommandLine", "--print: «%1» — не формат (один из: %2)")
                            .arg(Shown(value), FormatNames(u", ")));
         return;
     }
     request.printFormat = value;
+}
+
+// The text colour is the option's value, the background the first argument that is no option.
+void ApplyContrast(const QString& value, const GivenArguments& given, CommandLineRequest& request) {
+    const QString option = QStringLiteral("--contrast");
+    if (given.positional.isEmpty()) {
+        request =
+            Failure(given.all,
+                    option + QCoreApplication::translate("CommandLine", ": нужны два цвета, текста и фона"));
+        return;
+    }
+    const std::optional<ColorRef> text = ReadColorArgument(value.toStdString());
+    const std::optional<ColorRef> background = ReadColorArgument(given.positional.first().toStdString());
+    if (!text || !background) {
+        request = NotAColour(given.all, option, text ? given.positional.first() : value);
+        return;
+    }
+    request = {CommandLineAction::PrintContrast,
+               QString::fromStdString(ContrastReport(*text, *background)),
+               std::nullopt,
+               {}};
 }
 
 QCommandLineOption Hidden(QCommandLineOption option) {
@@ -120,18 +151,19 @@ QCommandLineOption Hidden(QCommandLineOption option) {
 }
 
 // Every option the program takes, in the order of --help. The first given row that answers by itself (help,
-// version, pick) or fails ends the reading, so the order is also which one wins when several are given.
+// version, pick, contrast) or fails ends the reading, so the order is also which one wins when several are
+// given.
 std::vector<OptionRow> OptionTable() {
     const QString valueName = QCoreApplication::translate("CommandLine", "ЗНАЧЕНИЕ");
     return {
         {QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
                             QCoreApplication::translate("CommandLine", "Показать эту справку и выйти.")),
-         [](const QString&, const QStringList&, CommandLineRequest& request) {
+         [](const QString&, const GivenArguments&, CommandLineRequest& request) {
              request.action = CommandLineAction::ShowHelp;
          }},
         {QCommandLineOption({QStringLiteral("v"), QStringLiteral("version")},
                             QCoreApplication::translate("CommandLine", "Показать версию и выйти.")),
-         [](const QString&, const QStringList&, CommandLineRequest& request) {
+         [](const QString&, const GivenArguments&, CommandLineRequest& request) {
              request = {CommandLineAction::ShowVersion, VersionText(), std::nullopt, {}};
          }},
         {QCommandLineOption(
@@ -140,9 +172,16 @@ std::vector<OptionRow> OptionTable() {
                                          "Сразу взять цвет с экрана, без окна, вывести его как #rrggbb и "
                                          "выйти; при Esc или сбое код выхода 1. Файл настроек не читается и "
                                          "не пишется.")),
-         [](const QString&, const QStringList&, CommandLineRequest& request) {
+         [](const QString&, const GivenArguments&, CommandLineRequest& request) {
              request = {CommandLineAction::Pick, {}, std::nullopt, {}};
          }},
+        {QCommandLineOption(QStringLiteral("contrast"),
+                            QCoreApplication::translate(
+                                "CommandLine", "Вывести контраст WCAG цвета текста ТЕКСТ на фоне ФОН (любые "
+                                               "цвета, которые принимает --color): отношение и пять "
+                                               "оценок, по одной в строке, и выйти."),
+                            QCoreApplication::translate("CommandLine", "ТЕКСТ> <ФОН")),
+         ApplyContrast},
         {QCommandLineOption(QStringLiteral("color"),
                             QCoreApplication::translate(
                                 "CommandLine", "Начать с этого цвета вместо сохранённого: веб-цвет "
@@ -161,7 +200,7 @@ std::vector<OptionRow> OptionTable() {
          ApplyPrint},
         // A session manager that restores the session starts the program again with the id it was given.
         {Hidden(QCommandLineOption(QStringLiteral("session"), QString(), QStringLiteral("ID"))),
-         [](const QString&, const QStringList&, CommandLineRequest&) {}},
+         [](const QString&, const GivenArguments&, CommandLineRequest&) {}},
     };
 }
 
@@ -190,13 +229,15 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments) {
                 .arg(Shown(AsGiven(arguments, unknown.first())), ProgramName(arguments)),
             CommandLineAction::Misuse);
     }
+    const QStringList positional = parser.positionalArguments();
+    const GivenArguments given{arguments, positional};
     CommandLineRequest request;
     for (const OptionRow& row : table) {
         if (request.action != CommandLineAction::Run) {
             break;
         }
         if (parser.isSet(row.option)) {
-            row.apply(row.option.valueName().isEmpty() ? QString() : parser.value(row.option), arguments,
+            row.apply(row.option.valueName().isEmpty() ? QString() : parser.value(row.option), given,
                       request);
         }
     }

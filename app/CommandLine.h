@@ -9,12 +9,12 @@
 namespace ambrel {
 
 // Fail: a value that does not read (status 1); Misuse: an option the program does not know (status 2).
-enum class CommandLineAction { Run, ShowHelp, ShowVersion, Fail, Misuse, Pick };
+enum class CommandLineAction { Run, ShowHelp, ShowVersion, Fail, Misuse, Pick, PrintContrast };
 
 struct CommandLineRequest {
     CommandLineAction action = CommandLineAction::Run;
-    // What to print before leaving: help and version on standard output, a failure's or misuse's one line on
-    // standard error.
+    // What to print before leaving: help, version and the contrast report on standard output, a failure's or
+    // misuse's one line on standard error.
     QString text;
     // --color: the colour to start with instead of the saved one.
     std::optional<ColorRef> startColor;
@@ -24,7 +24,8 @@ struct CommandLineRequest {
 
 // An option the program does not know is a misuse, named in one line that points to --help. Otherwise
 // --help (-h) and --version (-v) answer and leave, help first when both are given. --pick picks a colour
-// from the screen instead of opening the window; the other options do not matter then. --color VALUE and
+// from the screen instead of opening the window; the other options do not matter then. --contrast FG BG
+// reports the contrast of text colour FG on background BG without any window. --color VALUE and
 // --print FORMAT shape the run; a value that does not read is a failure, named in one line. "-session ID",
 // which a session manager hands back when it restores a session, and arguments that are no options are
 // ignored.

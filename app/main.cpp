@@ -40,9 +40,10 @@ int main(int argc, char* argv[]) {
     if (request.action == ambrel::CommandLineAction::Fail ||
         request.action == ambrel::CommandLineAction::Misuse ||
         request.action == ambrel::CommandLineAction::ShowHelp ||
-        request.action == ambrel::CommandLineAction::ShowVersion) {
+        request.action == ambrel::CommandLineAction::ShowVersion ||
+        request.action == ambrel::CommandLineAction::PrintContrast) {
         // Before any window: a value that does not read, or an option mistyped, never starts the program.
-        // Help, version and failures are read again once the texts can be translated.
+        // What the command line answers is read again once the texts can be translated.
         return AnswerWithoutWindow(argc, argv, [argc, argv] {
             const ambrel::CommandLineRequest answer =
                 ambrel::ParseCommandLine(ambrel::ArgumentsOf(argc, argv));

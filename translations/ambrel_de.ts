@@ -110,10 +110,6 @@
         <translation>#9aff00, rgb(154, 255, 0), hsl(83.8, 100%, 50%), orange oder 65434</translation>
     </message>
     <message>
-        <source>--color: «%1» — не цвет (например, %2)</source>
-        <translation>--color: „%1“ ist keine Farbe (zum Beispiel %2)</translation>
-    </message>
-    <message>
         <source>Начать с этого цвета вместо сохранённого: веб-цвет (#rrggbb, rgb(), hsl(), hwb(), имя цвета CSS) или число десятичного формата, красный в младшем байте; например, %1.</source>
         <translation>Mit dieser Farbe statt der gespeicherten beginnen: eine Web-Farbe (#rrggbb, rgb(), hsl(), hwb(), ein CSS-Farbname) oder die Zahl des Dezimalformats, Rot im niedrigsten Byte; zum Beispiel %1.</translation>
     </message>
@@ -124,6 +120,22 @@
     <message>
         <source>настройки не сохранены: не удалось записать %1</source>
         <translation>Einstellungen nicht gespeichert: %1 konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>%1: «%2» — не цвет (например, %3)</source>
+        <translation>%1: „%2“ ist keine Farbe (zum Beispiel %3)</translation>
+    </message>
+    <message>
+        <source>: нужны два цвета, текста и фона</source>
+        <translation>: braucht zwei Farben, die des Texts und die des Hintergrunds</translation>
+    </message>
+    <message>
+        <source>Вывести контраст WCAG цвета текста ТЕКСТ на фоне ФОН (любые цвета, которые принимает --color): отношение и пять оценок, по одной в строке, и выйти.</source>
+        <translation>Den WCAG-Kontrast der Textfarbe FG auf dem Hintergrund BG ausgeben (jede Farbe, die --color nimmt): das Verhältnis und fünf Urteile, eines je Zeile, und beenden.</translation>
+    </message>
+    <message>
+        <source>ТЕКСТ&gt; &lt;ФОН</source>
+        <translation>FG&gt; &lt;BG</translation>
     </message>
 </context>
 <context>
@@ -285,6 +297,169 @@ weder Web-Schreibweise (#9aff00, rgb(), hsl(), Name) noch %2-Schreibweise</trans
     <message>
         <source>Перетащенное — не цвет</source>
         <translation>Das Abgelegte ist keine Farbe</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::ContrastWindow</name>
+    <message>
+        <source>Контраст</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>Текст:</source>
+        <translation>Text:</translation>
+    </message>
+    <message>
+        <source>Поменять местами текст и фон</source>
+        <translation>Text und Hintergrund tauschen</translation>
+    </message>
+    <message>
+        <source>Фон:</source>
+        <translation>Hintergrund:</translation>
+    </message>
+    <message>
+        <source>Требования WCAG 2.2</source>
+        <translation>Anforderungen der WCAG 2.2</translation>
+    </message>
+    <message>
+        <source>%1, от %2:1</source>
+        <translation>%1, ab %2:1</translation>
+    </message>
+    <message>
+        <source>Ближайший проходящий цвет текста</source>
+        <translation>Nächste bestehende Textfarbe</translation>
+    </message>
+    <message>
+        <source>ни одна светлота не проходит</source>
+        <translation>keine Helligkeit besteht</translation>
+    </message>
+    <message>
+        <source>При нарушениях цветового зрения</source>
+        <translation>Bei Farbsehschwächen</translation>
+    </message>
+    <message>
+        <source>Текст: %1</source>
+        <translation>Text: %1</translation>
+    </message>
+    <message>
+        <source>Фон: %1</source>
+        <translation>Hintergrund: %1</translation>
+    </message>
+    <message>
+        <source>Образец: текст %1 на фоне %2</source>
+        <translation>Muster: Text %1 auf Hintergrund %2</translation>
+    </message>
+    <message>
+        <source>Контраст %1</source>
+        <translation>Kontrast %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>да</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>%1: ни одна светлота не проходит</source>
+        <translation>%1: keine Helligkeit besteht</translation>
+    </message>
+    <message>
+        <source>Подсказка, %1: %2, контраст %3</source>
+        <translation>Vorschlag, %1: %2, Kontrast %3</translation>
+    </message>
+    <message>
+        <source> (без изменений)</source>
+        <translation> (unverändert)</translation>
+    </message>
+    <message>
+        <source>, без изменений</source>
+        <translation>, unverändert</translation>
+    </message>
+    <message>
+        <source>Протанопия</source>
+        <translation>Protanopie</translation>
+    </message>
+    <message>
+        <source>Дейтеранопия</source>
+        <translation>Deuteranopie</translation>
+    </message>
+    <message>
+        <source>Тританопия</source>
+        <translation>Tritanopie</translation>
+    </message>
+    <message>
+        <source>Ахроматопсия</source>
+        <translation>Achromatopsie</translation>
+    </message>
+    <message>
+        <source>%1: текст %2 на фоне %3</source>
+        <translation>%1: Text %2 auf Hintergrund %3</translation>
+    </message>
+    <message>
+        <source>%1: контраст %2</source>
+        <translation>%1: Kontrast %2</translation>
+    </message>
+    <message>
+        <source>ru_RU</source>
+        <extracomment>The locale whose decimal sign the numbers that a screen reader reads take: that of this language.</extracomment>
+        <translation>de_DE</translation>
+    </message>
+    <message>
+        <source>%1 к 1</source>
+        <translation>%1 zu 1</translation>
+    </message>
+    <message>
+        <source>AA для обычного текста</source>
+        <translation>AA für normalen Text</translation>
+    </message>
+    <message>
+        <source>AA для крупного текста</source>
+        <translation>AA für großen Text</translation>
+    </message>
+    <message>
+        <source>AAA для обычного текста</source>
+        <translation>AAA für normalen Text</translation>
+    </message>
+    <message>
+        <source>AAA для крупного текста</source>
+        <translation>AAA für großen Text</translation>
+    </message>
+    <message>
+        <source>Не текст: элементы интерфейса</source>
+        <translation>Kein Text: Bedienelemente</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::Form1</name>
+    <message>
+        <source>Контраст…</source>
+        <translation>Kontrast…</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::PairSample</name>
+    <message>
+        <source>Обычный текст, 14 пт</source>
+        <translation>Normaler Text, 14 pt</translation>
+    </message>
+    <message>
+        <source>Крупный текст, 18 пт</source>
+        <translation>Großer Text, 18 pt</translation>
+    </message>
+    <message>
+        <source>Крупный жирный текст, 14 пт</source>
+        <translation>Großer fetter Text, 14 pt</translation>
+    </message>
+    <message>
+        <source>Аа</source>
+        <comment>a capital and a small letter, as a sample of text</comment>
+        <translation>Aa</translation>
     </message>
 </context>
 </TS>

@@ -110,10 +110,6 @@
         <translation>#9aff00, rgb(154, 255, 0), hsl(83.8, 100%, 50%), orange or 65434</translation>
     </message>
     <message>
-        <source>--color: «%1» — не цвет (например, %2)</source>
-        <translation>--color: &apos;%1&apos; is not a colour (try %2)</translation>
-    </message>
-    <message>
         <source>Начать с этого цвета вместо сохранённого: веб-цвет (#rrggbb, rgb(), hsl(), hwb(), имя цвета CSS) или число десятичного формата, красный в младшем байте; например, %1.</source>
         <translation>Start with this colour instead of the saved one: a web colour (#rrggbb, rgb(), hsl(), hwb(), a CSS colour name) or the decimal format&apos;s number, red in the lowest byte; for example %1.</translation>
     </message>
@@ -124,6 +120,22 @@
     <message>
         <source>настройки не сохранены: не удалось записать %1</source>
         <translation>settings not saved: %1 could not be written</translation>
+    </message>
+    <message>
+        <source>%1: «%2» — не цвет (например, %3)</source>
+        <translation>%1: &apos;%2&apos; is not a colour (try %3)</translation>
+    </message>
+    <message>
+        <source>: нужны два цвета, текста и фона</source>
+        <translation>: needs two colours, the text&apos;s and the background&apos;s</translation>
+    </message>
+    <message>
+        <source>Вывести контраст WCAG цвета текста ТЕКСТ на фоне ФОН (любые цвета, которые принимает --color): отношение и пять оценок, по одной в строке, и выйти.</source>
+        <translation>Print the WCAG contrast of text colour FG on background BG (any colour --color takes): the ratio and five verdicts, one a line, and exit.</translation>
+    </message>
+    <message>
+        <source>ТЕКСТ&gt; &lt;ФОН</source>
+        <translation>FG&gt; &lt;BG</translation>
     </message>
 </context>
 <context>
@@ -285,6 +297,169 @@ neither web notation (#9aff00, rgb(), hsl(), a name) nor %2 notation</translatio
     <message>
         <source>Перетащенное — не цвет</source>
         <translation>The dropped item is not a colour</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::ContrastWindow</name>
+    <message>
+        <source>Контраст</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>Текст:</source>
+        <translation>Text:</translation>
+    </message>
+    <message>
+        <source>Поменять местами текст и фон</source>
+        <translation>Swap text and background</translation>
+    </message>
+    <message>
+        <source>Фон:</source>
+        <translation>Background:</translation>
+    </message>
+    <message>
+        <source>Требования WCAG 2.2</source>
+        <translation>WCAG 2.2 requirements</translation>
+    </message>
+    <message>
+        <source>%1, от %2:1</source>
+        <translation>%1, from %2:1</translation>
+    </message>
+    <message>
+        <source>Ближайший проходящий цвет текста</source>
+        <translation>Nearest passing text colour</translation>
+    </message>
+    <message>
+        <source>ни одна светлота не проходит</source>
+        <translation>no lightness passes</translation>
+    </message>
+    <message>
+        <source>При нарушениях цветового зрения</source>
+        <translation>With colour vision deficiencies</translation>
+    </message>
+    <message>
+        <source>Текст: %1</source>
+        <translation>Text: %1</translation>
+    </message>
+    <message>
+        <source>Фон: %1</source>
+        <translation>Background: %1</translation>
+    </message>
+    <message>
+        <source>Образец: текст %1 на фоне %2</source>
+        <translation>Sample: text %1 on background %2</translation>
+    </message>
+    <message>
+        <source>Контраст %1</source>
+        <translation>Contrast %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>да</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>%1: ни одна светлота не проходит</source>
+        <translation>%1: no lightness passes</translation>
+    </message>
+    <message>
+        <source>Подсказка, %1: %2, контраст %3</source>
+        <translation>Suggestion, %1: %2, contrast %3</translation>
+    </message>
+    <message>
+        <source> (без изменений)</source>
+        <translation> (unchanged)</translation>
+    </message>
+    <message>
+        <source>, без изменений</source>
+        <translation>, unchanged</translation>
+    </message>
+    <message>
+        <source>Протанопия</source>
+        <translation>Protanopia</translation>
+    </message>
+    <message>
+        <source>Дейтеранопия</source>
+        <translation>Deuteranopia</translation>
+    </message>
+    <message>
+        <source>Тританопия</source>
+        <translation>Tritanopia</translation>
+    </message>
+    <message>
+        <source>Ахроматопсия</source>
+        <translation>Achromatopsia</translation>
+    </message>
+    <message>
+        <source>%1: текст %2 на фоне %3</source>
+        <translation>%1: text %2 on background %3</translation>
+    </message>
+    <message>
+        <source>%1: контраст %2</source>
+        <translation>%1: contrast %2</translation>
+    </message>
+    <message>
+        <source>ru_RU</source>
+        <extracomment>The locale whose decimal sign the numbers that a screen reader reads take: that of this language.</extracomment>
+        <translation>en_GB</translation>
+    </message>
+    <message>
+        <source>%1 к 1</source>
+        <translation>%1 to 1</translation>
+    </message>
+    <message>
+        <source>AA для обычного текста</source>
+        <translation>AA for normal text</translation>
+    </message>
+    <message>
+        <source>AA для крупного текста</source>
+        <translation>AA for large text</translation>
+    </message>
+    <message>
+        <source>AAA для обычного текста</source>
+        <translation>AAA for normal text</translation>
+    </message>
+    <message>
+        <source>AAA для крупного текста</source>
+        <translation>AAA for large text</translation>
+    </message>
+    <message>
+        <source>Не текст: элементы интерфейса</source>
+        <translation>Non-text: interface parts</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::Form1</name>
+    <message>
+        <source>Контраст…</source>
+        <translation>Contrast…</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::PairSample</name>
+    <message>
+        <source>Обычный текст, 14 пт</source>
+        <translation>Normal text, 14 pt</translation>
+    </message>
+    <message>
+        <source>Крупный текст, 18 пт</source>
+        <translation>Large text, 18 pt</translation>
+    </message>
+    <message>
+        <source>Крупный жирный текст, 14 пт</source>
+        <translation>Large bold text, 14 pt</translation>
+    </message>
+    <message>
+        <source>Аа</source>
+        <comment>a capital and a small letter, as a sample of text</comment>
+        <translation>Aa</translation>
     </message>
 </context>
 </TS>

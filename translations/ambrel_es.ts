@@ -110,10 +110,6 @@
         <translation>#9aff00, rgb(154, 255, 0), hsl(83.8, 100%, 50%), orange o 65434</translation>
     </message>
     <message>
-        <source>--color: «%1» — не цвет (например, %2)</source>
-        <translation>--color: «%1» no es un color (pruebe %2)</translation>
-    </message>
-    <message>
         <source>Начать с этого цвета вместо сохранённого: веб-цвет (#rrggbb, rgb(), hsl(), hwb(), имя цвета CSS) или число десятичного формата, красный в младшем байте; например, %1.</source>
         <translation>Empezar con este color en lugar del guardado: un color web (#rrggbb, rgb(), hsl(), hwb(), un nombre de color CSS) o el número del formato decimal, con el rojo en el byte más bajo; por ejemplo %1.</translation>
     </message>
@@ -124,6 +120,22 @@
     <message>
         <source>настройки не сохранены: не удалось записать %1</source>
         <translation>configuración no guardada: no se pudo escribir %1</translation>
+    </message>
+    <message>
+        <source>%1: «%2» — не цвет (например, %3)</source>
+        <translation>%1: «%2» no es un color (pruebe %3)</translation>
+    </message>
+    <message>
+        <source>: нужны два цвета, текста и фона</source>
+        <translation>: necesita dos colores, el del texto y el del fondo</translation>
+    </message>
+    <message>
+        <source>Вывести контраст WCAG цвета текста ТЕКСТ на фоне ФОН (любые цвета, которые принимает --color): отношение и пять оценок, по одной в строке, и выйти.</source>
+        <translation>Imprimir el contraste WCAG del color de texto FG sobre el fondo BG (cualquier color que acepte --color): la relación y cinco veredictos, uno por línea, y salir.</translation>
+    </message>
+    <message>
+        <source>ТЕКСТ&gt; &lt;ФОН</source>
+        <translation>FG&gt; &lt;BG</translation>
     </message>
 </context>
 <context>
@@ -285,6 +297,169 @@ ni notación web (#9aff00, rgb(), hsl(), nombre) ni notación %2</translation>
     <message>
         <source>Перетащенное — не цвет</source>
         <translation>Lo arrastrado no es un color</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::ContrastWindow</name>
+    <message>
+        <source>Контраст</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Текст:</source>
+        <translation>Texto:</translation>
+    </message>
+    <message>
+        <source>Поменять местами текст и фон</source>
+        <translation>Intercambiar texto y fondo</translation>
+    </message>
+    <message>
+        <source>Фон:</source>
+        <translation>Fondo:</translation>
+    </message>
+    <message>
+        <source>Требования WCAG 2.2</source>
+        <translation>Requisitos de WCAG 2.2</translation>
+    </message>
+    <message>
+        <source>%1, от %2:1</source>
+        <translation>%1, desde %2:1</translation>
+    </message>
+    <message>
+        <source>Ближайший проходящий цвет текста</source>
+        <translation>Color de texto aceptable más cercano</translation>
+    </message>
+    <message>
+        <source>ни одна светлота не проходит</source>
+        <translation>ninguna luminosidad lo cumple</translation>
+    </message>
+    <message>
+        <source>При нарушениях цветового зрения</source>
+        <translation>Con deficiencias de la visión del color</translation>
+    </message>
+    <message>
+        <source>Текст: %1</source>
+        <translation>Texto: %1</translation>
+    </message>
+    <message>
+        <source>Фон: %1</source>
+        <translation>Fondo: %1</translation>
+    </message>
+    <message>
+        <source>Образец: текст %1 на фоне %2</source>
+        <translation>Muestra: texto %1 sobre fondo %2</translation>
+    </message>
+    <message>
+        <source>Контраст %1</source>
+        <translation>Contraste %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>да</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>%1: ни одна светлота не проходит</source>
+        <translation>%1: ninguna luminosidad lo cumple</translation>
+    </message>
+    <message>
+        <source>Подсказка, %1: %2, контраст %3</source>
+        <translation>Sugerencia, %1: %2, contraste %3</translation>
+    </message>
+    <message>
+        <source> (без изменений)</source>
+        <translation> (sin cambios)</translation>
+    </message>
+    <message>
+        <source>, без изменений</source>
+        <translation>, sin cambios</translation>
+    </message>
+    <message>
+        <source>Протанопия</source>
+        <translation>Protanopía</translation>
+    </message>
+    <message>
+        <source>Дейтеранопия</source>
+        <translation>Deuteranopía</translation>
+    </message>
+    <message>
+        <source>Тританопия</source>
+        <translation>Tritanopía</translation>
+    </message>
+    <message>
+        <source>Ахроматопсия</source>
+        <translation>Acromatopsia</translation>
+    </message>
+    <message>
+        <source>%1: текст %2 на фоне %3</source>
+        <translation>%1: texto %2 sobre fondo %3</translation>
+    </message>
+    <message>
+        <source>%1: контраст %2</source>
+        <translation>%1: contraste %2</translation>
+    </message>
+    <message>
+        <source>ru_RU</source>
+        <extracomment>The locale whose decimal sign the numbers that a screen reader reads take: that of this language.</extracomment>
+        <translation>es_ES</translation>
+    </message>
+    <message>
+        <source>%1 к 1</source>
+        <translation>%1 a 1</translation>
+    </message>
+    <message>
+        <source>AA для обычного текста</source>
+        <translation>AA para texto normal</translation>
+    </message>
+    <message>
+        <source>AA для крупного текста</source>
+        <translation>AA para texto grande</translation>
+    </message>
+    <message>
+        <source>AAA для обычного текста</source>
+        <translation>AAA para texto normal</translation>
+    </message>
+    <message>
+        <source>AAA для крупного текста</source>
+        <translation>AAA para texto grande</translation>
+    </message>
+    <message>
+        <source>Не текст: элементы интерфейса</source>
+        <translation>No texto: elementos de interfaz</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::Form1</name>
+    <message>
+        <source>Контраст…</source>
+        <translation>Contraste…</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::PairSample</name>
+    <message>
+        <source>Обычный текст, 14 пт</source>
+        <translation>Texto normal, 14 pt</translation>
+    </message>
+    <message>
+        <source>Крупный текст, 18 пт</source>
+        <translation>Texto grande, 18 pt</translation>
+    </message>
+    <message>
+        <source>Крупный жирный текст, 14 пт</source>
+        <translation>Texto grande en negrita, 14 pt</translation>
+    </message>
+    <message>
+        <source>Аа</source>
+        <comment>a capital and a small letter, as a sample of text</comment>
+        <translation>Aa</translation>
     </message>
 </context>
 </TS>

@@ -110,10 +110,6 @@
         <translation>#9aff00, rgb(154, 255, 0), hsl(83.8, 100%, 50%), orange ou 65434</translation>
     </message>
     <message>
-        <source>--color: «%1» — не цвет (например, %2)</source>
-        <translation>--color : « %1 » n&apos;est pas une couleur (essayez %2)</translation>
-    </message>
-    <message>
         <source>Начать с этого цвета вместо сохранённого: веб-цвет (#rrggbb, rgb(), hsl(), hwb(), имя цвета CSS) или число десятичного формата, красный в младшем байте; например, %1.</source>
         <translation>Démarrer avec cette couleur au lieu de celle enregistrée : une couleur web (#rrggbb, rgb(), hsl(), hwb(), un nom de couleur CSS) ou le nombre du format décimal, le rouge dans l&apos;octet de poids faible ; par exemple %1.</translation>
     </message>
@@ -124,6 +120,22 @@
     <message>
         <source>настройки не сохранены: не удалось записать %1</source>
         <translation>réglages non enregistrés : impossible d&apos;écrire %1</translation>
+    </message>
+    <message>
+        <source>%1: «%2» — не цвет (например, %3)</source>
+        <translation>%1 : « %2 » n&apos;est pas une couleur (essayez %3)</translation>
+    </message>
+    <message>
+        <source>: нужны два цвета, текста и фона</source>
+        <translation> : il faut deux couleurs, celle du texte et celle du fond</translation>
+    </message>
+    <message>
+        <source>Вывести контраст WCAG цвета текста ТЕКСТ на фоне ФОН (любые цвета, которые принимает --color): отношение и пять оценок, по одной в строке, и выйти.</source>
+        <translation>Afficher le contraste WCAG de la couleur de texte FG sur le fond BG (toute couleur que prend --color) : le rapport et cinq verdicts, un par ligne, puis quitter.</translation>
+    </message>
+    <message>
+        <source>ТЕКСТ&gt; &lt;ФОН</source>
+        <translation>FG&gt; &lt;BG</translation>
     </message>
 </context>
 <context>
@@ -285,6 +297,169 @@ ni notation web (#9aff00, rgb(), hsl(), nom), ni notation %2</translation>
     <message>
         <source>Перетащенное — не цвет</source>
         <translation>L&apos;élément déposé n&apos;est pas une couleur</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::ContrastWindow</name>
+    <message>
+        <source>Контраст</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Текст:</source>
+        <translation>Texte :</translation>
+    </message>
+    <message>
+        <source>Поменять местами текст и фон</source>
+        <translation>Échanger texte et fond</translation>
+    </message>
+    <message>
+        <source>Фон:</source>
+        <translation>Fond :</translation>
+    </message>
+    <message>
+        <source>Требования WCAG 2.2</source>
+        <translation>Exigences WCAG 2.2</translation>
+    </message>
+    <message>
+        <source>%1, от %2:1</source>
+        <translation>%1, dès %2:1</translation>
+    </message>
+    <message>
+        <source>Ближайший проходящий цвет текста</source>
+        <translation>Couleur de texte conforme la plus proche</translation>
+    </message>
+    <message>
+        <source>ни одна светлота не проходит</source>
+        <translation>aucune luminosité ne convient</translation>
+    </message>
+    <message>
+        <source>При нарушениях цветового зрения</source>
+        <translation>Avec des troubles de la vision des couleurs</translation>
+    </message>
+    <message>
+        <source>Текст: %1</source>
+        <translation>Texte : %1</translation>
+    </message>
+    <message>
+        <source>Фон: %1</source>
+        <translation>Fond : %1</translation>
+    </message>
+    <message>
+        <source>Образец: текст %1 на фоне %2</source>
+        <translation>Exemple : texte %1 sur fond %2</translation>
+    </message>
+    <message>
+        <source>Контраст %1</source>
+        <translation>Contraste %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>да</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>%1: ни одна светлота не проходит</source>
+        <translation>%1 : aucune luminosité ne convient</translation>
+    </message>
+    <message>
+        <source>Подсказка, %1: %2, контраст %3</source>
+        <translation>Suggestion, %1 : %2, contraste %3</translation>
+    </message>
+    <message>
+        <source> (без изменений)</source>
+        <translation> (inchangée)</translation>
+    </message>
+    <message>
+        <source>, без изменений</source>
+        <translation>, inchangée</translation>
+    </message>
+    <message>
+        <source>Протанопия</source>
+        <translation>Protanopie</translation>
+    </message>
+    <message>
+        <source>Дейтеранопия</source>
+        <translation>Deutéranopie</translation>
+    </message>
+    <message>
+        <source>Тританопия</source>
+        <translation>Tritanopie</translation>
+    </message>
+    <message>
+        <source>Ахроматопсия</source>
+        <translation>Achromatopsie</translation>
+    </message>
+    <message>
+        <source>%1: текст %2 на фоне %3</source>
+        <translation>%1 : texte %2 sur fond %3</translation>
+    </message>
+    <message>
+        <source>%1: контраст %2</source>
+        <translation>%1 : contraste %2</translation>
+    </message>
+    <message>
+        <source>ru_RU</source>
+        <extracomment>The locale whose decimal sign the numbers that a screen reader reads take: that of this language.</extracomment>
+        <translation>fr_FR</translation>
+    </message>
+    <message>
+        <source>%1 к 1</source>
+        <translation>%1 pour 1</translation>
+    </message>
+    <message>
+        <source>AA для обычного текста</source>
+        <translation>AA pour texte normal</translation>
+    </message>
+    <message>
+        <source>AA для крупного текста</source>
+        <translation>AA pour grand texte</translation>
+    </message>
+    <message>
+        <source>AAA для обычного текста</source>
+        <translation>AAA pour texte normal</translation>
+    </message>
+    <message>
+        <source>AAA для крупного текста</source>
+        <translation>AAA pour grand texte</translation>
+    </message>
+    <message>
+        <source>Не текст: элементы интерфейса</source>
+        <translation>Hors texte : éléments d&apos;interface</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::Form1</name>
+    <message>
+        <source>Контраст…</source>
+        <translation>Contraste…</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::PairSample</name>
+    <message>
+        <source>Обычный текст, 14 пт</source>
+        <translation>Texte normal, 14 pt</translation>
+    </message>
+    <message>
+        <source>Крупный текст, 18 пт</source>
+        <translation>Grand texte, 18 pt</translation>
+    </message>
+    <message>
+        <source>Крупный жирный текст, 14 пт</source>
+        <translation>Grand texte gras, 14 pt</translation>
+    </message>
+    <message>
+        <source>Аа</source>
+        <comment>a capital and a small letter, as a sample of text</comment>
+        <translation>Aa</translation>
     </message>
 </context>
 </TS>

@@ -110,10 +110,6 @@
         <translation>#9aff00, rgb(154, 255, 0), hsl(83.8, 100%, 50%), orange o 65434</translation>
     </message>
     <message>
-        <source>--color: «%1» — не цвет (например, %2)</source>
-        <translation>--color: «%1» non è un colore (prova %2)</translation>
-    </message>
-    <message>
         <source>Начать с этого цвета вместо сохранённого: веб-цвет (#rrggbb, rgb(), hsl(), hwb(), имя цвета CSS) или число десятичного формата, красный в младшем байте; например, %1.</source>
         <translation>Parti da questo colore invece di quello salvato: un colore web (#rrggbb, rgb(), hsl(), hwb(), un nome di colore CSS) o il numero del formato decimale, con il rosso nel byte più basso; per esempio %1.</translation>
     </message>
@@ -124,6 +120,22 @@
     <message>
         <source>настройки не сохранены: не удалось записать %1</source>
         <translation>impostazioni non salvate: impossibile scrivere %1</translation>
+    </message>
+    <message>
+        <source>%1: «%2» — не цвет (например, %3)</source>
+        <translation>%1: «%2» non è un colore (prova %3)</translation>
+    </message>
+    <message>
+        <source>: нужны два цвета, текста и фона</source>
+        <translation>: servono due colori, quello del testo e quello dello sfondo</translation>
+    </message>
+    <message>
+        <source>Вывести контраст WCAG цвета текста ТЕКСТ на фоне ФОН (любые цвета, которые принимает --color): отношение и пять оценок, по одной в строке, и выйти.</source>
+        <translation>Stampa il contrasto WCAG del colore del testo FG sullo sfondo BG (qualsiasi colore accettato da --color): il rapporto e cinque verdetti, uno per riga, ed esci.</translation>
+    </message>
+    <message>
+        <source>ТЕКСТ&gt; &lt;ФОН</source>
+        <translation>FG&gt; &lt;BG</translation>
     </message>
 </context>
 <context>
@@ -285,6 +297,169 @@ né notazione web (#9aff00, rgb(), hsl(), nome) né notazione %2</translation>
     <message>
         <source>Перетащенное — не цвет</source>
         <translation>L&apos;elemento trascinato non è un colore</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::ContrastWindow</name>
+    <message>
+        <source>Контраст</source>
+        <translation>Contrasto</translation>
+    </message>
+    <message>
+        <source>Текст:</source>
+        <translation>Testo:</translation>
+    </message>
+    <message>
+        <source>Поменять местами текст и фон</source>
+        <translation>Scambia testo e sfondo</translation>
+    </message>
+    <message>
+        <source>Фон:</source>
+        <translation>Sfondo:</translation>
+    </message>
+    <message>
+        <source>Требования WCAG 2.2</source>
+        <translation>Requisiti WCAG 2.2</translation>
+    </message>
+    <message>
+        <source>%1, от %2:1</source>
+        <translation>%1, da %2:1</translation>
+    </message>
+    <message>
+        <source>Ближайший проходящий цвет текста</source>
+        <translation>Colore del testo idoneo più vicino</translation>
+    </message>
+    <message>
+        <source>ни одна светлота не проходит</source>
+        <translation>nessuna luminosità lo supera</translation>
+    </message>
+    <message>
+        <source>При нарушениях цветового зрения</source>
+        <translation>Con deficit della visione dei colori</translation>
+    </message>
+    <message>
+        <source>Текст: %1</source>
+        <translation>Testo: %1</translation>
+    </message>
+    <message>
+        <source>Фон: %1</source>
+        <translation>Sfondo: %1</translation>
+    </message>
+    <message>
+        <source>Образец: текст %1 на фоне %2</source>
+        <translation>Esempio: testo %1 su sfondo %2</translation>
+    </message>
+    <message>
+        <source>Контраст %1</source>
+        <translation>Contrasto %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>да</source>
+        <translation>sì</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>%1: ни одна светлота не проходит</source>
+        <translation>%1: nessuna luminosità lo supera</translation>
+    </message>
+    <message>
+        <source>Подсказка, %1: %2, контраст %3</source>
+        <translation>Suggerimento, %1: %2, contrasto %3</translation>
+    </message>
+    <message>
+        <source> (без изменений)</source>
+        <translation> (invariato)</translation>
+    </message>
+    <message>
+        <source>, без изменений</source>
+        <translation>, invariato</translation>
+    </message>
+    <message>
+        <source>Протанопия</source>
+        <translation>Protanopia</translation>
+    </message>
+    <message>
+        <source>Дейтеранопия</source>
+        <translation>Deuteranopia</translation>
+    </message>
+    <message>
+        <source>Тританопия</source>
+        <translation>Tritanopia</translation>
+    </message>
+    <message>
+        <source>Ахроматопсия</source>
+        <translation>Acromatopsia</translation>
+    </message>
+    <message>
+        <source>%1: текст %2 на фоне %3</source>
+        <translation>%1: testo %2 su sfondo %3</translation>
+    </message>
+    <message>
+        <source>%1: контраст %2</source>
+        <translation>%1: contrasto %2</translation>
+    </message>
+    <message>
+        <source>ru_RU</source>
+        <extracomment>The locale whose decimal sign the numbers that a screen reader reads take: that of this language.</extracomment>
+        <translation>it_IT</translation>
+    </message>
+    <message>
+        <source>%1 к 1</source>
+        <translation>%1 a 1</translation>
+    </message>
+    <message>
+        <source>AA для обычного текста</source>
+        <translation>AA per testo normale</translation>
+    </message>
+    <message>
+        <source>AA для крупного текста</source>
+        <translation>AA per testo grande</translation>
+    </message>
+    <message>
+        <source>AAA для обычного текста</source>
+        <translation>AAA per testo normale</translation>
+    </message>
+    <message>
+        <source>AAA для крупного текста</source>
+        <translation>AAA per testo grande</translation>
+    </message>
+    <message>
+        <source>Не текст: элементы интерфейса</source>
+        <translation>Non testo: elementi dell&apos;interfaccia</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::Form1</name>
+    <message>
+        <source>Контраст…</source>
+        <translation>Contrasto…</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::PairSample</name>
+    <message>
+        <source>Обычный текст, 14 пт</source>
+        <translation>Testo normale, 14 pt</translation>
+    </message>
+    <message>
+        <source>Крупный текст, 18 пт</source>
+        <translation>Testo grande, 18 pt</translation>
+    </message>
+    <message>
+        <source>Крупный жирный текст, 14 пт</source>
+        <translation>Testo grande grassetto, 14 pt</translation>
+    </message>
+    <message>
+        <source>Аа</source>
+        <comment>a capital and a small letter, as a sample of text</comment>
+        <translation>Aa</translation>
     </message>
 </context>
 </TS>

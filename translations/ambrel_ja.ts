@@ -110,10 +110,6 @@
         <translation>#9aff00、rgb(154, 255, 0)、hsl(83.8, 100%, 50%)、orange または 65434</translation>
     </message>
     <message>
-        <source>--color: «%1» — не цвет (например, %2)</source>
-        <translation>--color: 「%1」は色ではありません (例: %2)</translation>
-    </message>
-    <message>
         <source>Начать с этого цвета вместо сохранённого: веб-цвет (#rrggbb, rgb(), hsl(), hwb(), имя цвета CSS) или число десятичного формата, красный в младшем байте; например, %1.</source>
         <translation>保存された色の代わりにこの色で始めます: Web の色 (#rrggbb、rgb()、hsl()、hwb()、CSS の色名) または 10 進形式の数値 (赤が最下位バイト)。例: %1。</translation>
     </message>
@@ -124,6 +120,22 @@
     <message>
         <source>настройки не сохранены: не удалось записать %1</source>
         <translation>設定は保存されていません: %1 に書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>%1: «%2» — не цвет (например, %3)</source>
+        <translation>%1: 「%2」は色ではありません (例: %3)</translation>
+    </message>
+    <message>
+        <source>: нужны два цвета, текста и фона</source>
+        <translation>: 文字の色と背景の色の 2 つが必要です</translation>
+    </message>
+    <message>
+        <source>Вывести контраст WCAG цвета текста ТЕКСТ на фоне ФОН (любые цвета, которые принимает --color): отношение и пять оценок, по одной в строке, и выйти.</source>
+        <translation>文字色 FG と背景色 BG (--color が受け付ける任意の色) の WCAG コントラストを出力して終了します: 比率と 5 つの判定を 1 行に 1 つずつ。</translation>
+    </message>
+    <message>
+        <source>ТЕКСТ&gt; &lt;ФОН</source>
+        <translation>FG&gt; &lt;BG</translation>
     </message>
 </context>
 <context>
@@ -285,6 +297,169 @@ Web 表記 (#9aff00、rgb()、hsl()、色名) でも %2 表記でもありませ
     <message>
         <source>Перетащенное — не цвет</source>
         <translation>ドロップされたものは色ではありません</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::ContrastWindow</name>
+    <message>
+        <source>Контраст</source>
+        <translation>コントラスト</translation>
+    </message>
+    <message>
+        <source>Текст:</source>
+        <translation>文字:</translation>
+    </message>
+    <message>
+        <source>Поменять местами текст и фон</source>
+        <translation>文字と背景を入れ替え</translation>
+    </message>
+    <message>
+        <source>Фон:</source>
+        <translation>背景:</translation>
+    </message>
+    <message>
+        <source>Требования WCAG 2.2</source>
+        <translation>WCAG 2.2 の要件</translation>
+    </message>
+    <message>
+        <source>%1, от %2:1</source>
+        <translation>%1、%2:1 以上</translation>
+    </message>
+    <message>
+        <source>Ближайший проходящий цвет текста</source>
+        <translation>合格する最も近い文字色</translation>
+    </message>
+    <message>
+        <source>ни одна светлота не проходит</source>
+        <translation>合格する明度はありません</translation>
+    </message>
+    <message>
+        <source>При нарушениях цветового зрения</source>
+        <translation>色覚特性がある場合</translation>
+    </message>
+    <message>
+        <source>Текст: %1</source>
+        <translation>文字: %1</translation>
+    </message>
+    <message>
+        <source>Фон: %1</source>
+        <translation>背景: %1</translation>
+    </message>
+    <message>
+        <source>Образец: текст %1 на фоне %2</source>
+        <translation>サンプル: 文字 %1、背景 %2</translation>
+    </message>
+    <message>
+        <source>Контраст %1</source>
+        <translation>コントラスト %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>да</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>%1: ни одна светлота не проходит</source>
+        <translation>%1: 合格する明度はありません</translation>
+    </message>
+    <message>
+        <source>Подсказка, %1: %2, контраст %3</source>
+        <translation>候補、%1: %2、コントラスト %3</translation>
+    </message>
+    <message>
+        <source> (без изменений)</source>
+        <translation> (変更なし)</translation>
+    </message>
+    <message>
+        <source>, без изменений</source>
+        <translation>、変更なし</translation>
+    </message>
+    <message>
+        <source>Протанопия</source>
+        <translation>1 型色覚</translation>
+    </message>
+    <message>
+        <source>Дейтеранопия</source>
+        <translation>2 型色覚</translation>
+    </message>
+    <message>
+        <source>Тританопия</source>
+        <translation>3 型色覚</translation>
+    </message>
+    <message>
+        <source>Ахроматопсия</source>
+        <translation>1 色覚</translation>
+    </message>
+    <message>
+        <source>%1: текст %2 на фоне %3</source>
+        <translation>%1: 文字 %2、背景 %3</translation>
+    </message>
+    <message>
+        <source>%1: контраст %2</source>
+        <translation>%1: コントラスト %2</translation>
+    </message>
+    <message>
+        <source>ru_RU</source>
+        <extracomment>The locale whose decimal sign the numbers that a screen reader reads take: that of this language.</extracomment>
+        <translation>ja_JP</translation>
+    </message>
+    <message>
+        <source>%1 к 1</source>
+        <translation>%1 対 1</translation>
+    </message>
+    <message>
+        <source>AA для обычного текста</source>
+        <translation>AA 通常の文字</translation>
+    </message>
+    <message>
+        <source>AA для крупного текста</source>
+        <translation>AA 大きい文字</translation>
+    </message>
+    <message>
+        <source>AAA для обычного текста</source>
+        <translation>AAA 通常の文字</translation>
+    </message>
+    <message>
+        <source>AAA для крупного текста</source>
+        <translation>AAA 大きい文字</translation>
+    </message>
+    <message>
+        <source>Не текст: элементы интерфейса</source>
+        <translation>文字以外: インターフェイスの部品</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::Form1</name>
+    <message>
+        <source>Контраст…</source>
+        <translation>コントラスト…</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::PairSample</name>
+    <message>
+        <source>Обычный текст, 14 пт</source>
+        <translation>通常の文字、14 pt</translation>
+    </message>
+    <message>
+        <source>Крупный текст, 18 пт</source>
+        <translation>大きい文字、18 pt</translation>
+    </message>
+    <message>
+        <source>Крупный жирный текст, 14 пт</source>
+        <translation>大きい太字、14 pt</translation>
+    </message>
+    <message>
+        <source>Аа</source>
+        <comment>a capital and a small letter, as a sample of text</comment>
+        <translation>あア</translation>
     </message>
 </context>
 </TS>

@@ -110,10 +110,6 @@
         <translation>#9aff00, rgb(154, 255, 0), hsl(83.8, 100%, 50%), orange lub 65434</translation>
     </message>
     <message>
-        <source>--color: «%1» — не цвет (например, %2)</source>
-        <translation>--color: „%1” nie jest kolorem (np. %2)</translation>
-    </message>
-    <message>
         <source>Начать с этого цвета вместо сохранённого: веб-цвет (#rrggbb, rgb(), hsl(), hwb(), имя цвета CSS) или число десятичного формата, красный в младшем байте; например, %1.</source>
         <translation>Zacznij od tego koloru zamiast zapisanego: kolor sieciowy (#rrggbb, rgb(), hsl(), hwb(), nazwa koloru CSS) lub liczba formatu dziesiętnego, czerwony w najniższym bajcie; na przykład %1.</translation>
     </message>
@@ -124,6 +120,22 @@
     <message>
         <source>настройки не сохранены: не удалось записать %1</source>
         <translation>ustawień nie zapisano: nie można zapisać %1</translation>
+    </message>
+    <message>
+        <source>%1: «%2» — не цвет (например, %3)</source>
+        <translation>%1: „%2” nie jest kolorem (np. %3)</translation>
+    </message>
+    <message>
+        <source>: нужны два цвета, текста и фона</source>
+        <translation>: potrzebne są dwa kolory, tekstu i tła</translation>
+    </message>
+    <message>
+        <source>Вывести контраст WCAG цвета текста ТЕКСТ на фоне ФОН (любые цвета, которые принимает --color): отношение и пять оценок, по одной в строке, и выйти.</source>
+        <translation>Wypisz kontrast WCAG koloru tekstu FG na tle BG (dowolne kolory, które przyjmuje --color): stosunek i pięć ocen, po jednej w wierszu, i zakończ.</translation>
+    </message>
+    <message>
+        <source>ТЕКСТ&gt; &lt;ФОН</source>
+        <translation>FG&gt; &lt;BG</translation>
     </message>
 </context>
 <context>
@@ -285,6 +297,169 @@ ani zapis sieciowy (#9aff00, rgb(), hsl(), nazwa), ani zapis %2</translation>
     <message>
         <source>Перетащенное — не цвет</source>
         <translation>Upuszczony element nie jest kolorem</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::ContrastWindow</name>
+    <message>
+        <source>Контраст</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>Текст:</source>
+        <translation>Tekst:</translation>
+    </message>
+    <message>
+        <source>Поменять местами текст и фон</source>
+        <translation>Zamień tekst i tło</translation>
+    </message>
+    <message>
+        <source>Фон:</source>
+        <translation>Tło:</translation>
+    </message>
+    <message>
+        <source>Требования WCAG 2.2</source>
+        <translation>Wymagania WCAG 2.2</translation>
+    </message>
+    <message>
+        <source>%1, от %2:1</source>
+        <translation>%1, od %2:1</translation>
+    </message>
+    <message>
+        <source>Ближайший проходящий цвет текста</source>
+        <translation>Najbliższy spełniający kolor tekstu</translation>
+    </message>
+    <message>
+        <source>ни одна светлота не проходит</source>
+        <translation>żadna jasność nie spełnia</translation>
+    </message>
+    <message>
+        <source>При нарушениях цветового зрения</source>
+        <translation>Przy zaburzeniach widzenia barw</translation>
+    </message>
+    <message>
+        <source>Текст: %1</source>
+        <translation>Tekst: %1</translation>
+    </message>
+    <message>
+        <source>Фон: %1</source>
+        <translation>Tło: %1</translation>
+    </message>
+    <message>
+        <source>Образец: текст %1 на фоне %2</source>
+        <translation>Próbka: tekst %1 na tle %2</translation>
+    </message>
+    <message>
+        <source>Контраст %1</source>
+        <translation>Kontrast %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>да</source>
+        <translation>tak</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>nie</translation>
+    </message>
+    <message>
+        <source>%1: ни одна светлота не проходит</source>
+        <translation>%1: żadna jasność nie spełnia</translation>
+    </message>
+    <message>
+        <source>Подсказка, %1: %2, контраст %3</source>
+        <translation>Podpowiedź, %1: %2, kontrast %3</translation>
+    </message>
+    <message>
+        <source> (без изменений)</source>
+        <translation> (bez zmian)</translation>
+    </message>
+    <message>
+        <source>, без изменений</source>
+        <translation>, bez zmian</translation>
+    </message>
+    <message>
+        <source>Протанопия</source>
+        <translation>Protanopia</translation>
+    </message>
+    <message>
+        <source>Дейтеранопия</source>
+        <translation>Deuteranopia</translation>
+    </message>
+    <message>
+        <source>Тританопия</source>
+        <translation>Tritanopia</translation>
+    </message>
+    <message>
+        <source>Ахроматопсия</source>
+        <translation>Achromatopsja</translation>
+    </message>
+    <message>
+        <source>%1: текст %2 на фоне %3</source>
+        <translation>%1: tekst %2 na tle %3</translation>
+    </message>
+    <message>
+        <source>%1: контраст %2</source>
+        <translation>%1: kontrast %2</translation>
+    </message>
+    <message>
+        <source>ru_RU</source>
+        <extracomment>The locale whose decimal sign the numbers that a screen reader reads take: that of this language.</extracomment>
+        <translation>pl_PL</translation>
+    </message>
+    <message>
+        <source>%1 к 1</source>
+        <translation>%1 do 1</translation>
+    </message>
+    <message>
+        <source>AA для обычного текста</source>
+        <translation>AA dla zwykłego tekstu</translation>
+    </message>
+    <message>
+        <source>AA для крупного текста</source>
+        <translation>AA dla dużego tekstu</translation>
+    </message>
+    <message>
+        <source>AAA для обычного текста</source>
+        <translation>AAA dla zwykłego tekstu</translation>
+    </message>
+    <message>
+        <source>AAA для крупного текста</source>
+        <translation>AAA dla dużego tekstu</translation>
+    </message>
+    <message>
+        <source>Не текст: элементы интерфейса</source>
+        <translation>Nie tekst: elementy interfejsu</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::Form1</name>
+    <message>
+        <source>Контраст…</source>
+        <translation>Kontrast…</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::PairSample</name>
+    <message>
+        <source>Обычный текст, 14 пт</source>
+        <translation>Zwykły tekst, 14 pt</translation>
+    </message>
+    <message>
+        <source>Крупный текст, 18 пт</source>
+        <translation>Duży tekst, 18 pt</translation>
+    </message>
+    <message>
+        <source>Крупный жирный текст, 14 пт</source>
+        <translation>Duży pogrubiony tekst, 14 pt</translation>
+    </message>
+    <message>
+        <source>Аа</source>
+        <comment>a capital and a small letter, as a sample of text</comment>
+        <translation>Aa</translation>
     </message>
 </context>
 </TS>

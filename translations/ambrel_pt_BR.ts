@@ -110,10 +110,6 @@
         <translation>#9aff00, rgb(154, 255, 0), hsl(83.8, 100%, 50%), orange ou 65434</translation>
     </message>
     <message>
-        <source>--color: «%1» — не цвет (например, %2)</source>
-        <translation>--color: &quot;%1&quot; não é uma cor (tente %2)</translation>
-    </message>
-    <message>
         <source>Начать с этого цвета вместо сохранённого: веб-цвет (#rrggbb, rgb(), hsl(), hwb(), имя цвета CSS) или число десятичного формата, красный в младшем байте; например, %1.</source>
         <translation>Começar com esta cor em vez da salva: uma cor web (#rrggbb, rgb(), hsl(), hwb(), um nome de cor CSS) ou o número do formato decimal, com o vermelho no byte mais baixo; por exemplo %1.</translation>
     </message>
@@ -124,6 +120,22 @@
     <message>
         <source>настройки не сохранены: не удалось записать %1</source>
         <translation>configurações não salvas: não foi possível gravar %1</translation>
+    </message>
+    <message>
+        <source>%1: «%2» — не цвет (например, %3)</source>
+        <translation>%1: &quot;%2&quot; não é uma cor (tente %3)</translation>
+    </message>
+    <message>
+        <source>: нужны два цвета, текста и фона</source>
+        <translation>: precisa de duas cores, a do texto e a do fundo</translation>
+    </message>
+    <message>
+        <source>Вывести контраст WCAG цвета текста ТЕКСТ на фоне ФОН (любые цвета, которые принимает --color): отношение и пять оценок, по одной в строке, и выйти.</source>
+        <translation>Imprimir o contraste WCAG da cor de texto FG sobre o fundo BG (qualquer cor aceita por --color): a razão e cinco vereditos, um por linha, e sair.</translation>
+    </message>
+    <message>
+        <source>ТЕКСТ&gt; &lt;ФОН</source>
+        <translation>FG&gt; &lt;BG</translation>
     </message>
 </context>
 <context>
@@ -285,6 +297,169 @@ nem notação web (#9aff00, rgb(), hsl(), nome) nem notação %2</translation>
     <message>
         <source>Перетащенное — не цвет</source>
         <translation>O item arrastado não é uma cor</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::ContrastWindow</name>
+    <message>
+        <source>Контраст</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Текст:</source>
+        <translation>Texto:</translation>
+    </message>
+    <message>
+        <source>Поменять местами текст и фон</source>
+        <translation>Trocar texto e fundo</translation>
+    </message>
+    <message>
+        <source>Фон:</source>
+        <translation>Fundo:</translation>
+    </message>
+    <message>
+        <source>Требования WCAG 2.2</source>
+        <translation>Requisitos da WCAG 2.2</translation>
+    </message>
+    <message>
+        <source>%1, от %2:1</source>
+        <translation>%1, a partir de %2:1</translation>
+    </message>
+    <message>
+        <source>Ближайший проходящий цвет текста</source>
+        <translation>Cor de texto aprovada mais próxima</translation>
+    </message>
+    <message>
+        <source>ни одна светлота не проходит</source>
+        <translation>nenhuma luminosidade passa</translation>
+    </message>
+    <message>
+        <source>При нарушениях цветового зрения</source>
+        <translation>Com deficiências de visão de cores</translation>
+    </message>
+    <message>
+        <source>Текст: %1</source>
+        <translation>Texto: %1</translation>
+    </message>
+    <message>
+        <source>Фон: %1</source>
+        <translation>Fundo: %1</translation>
+    </message>
+    <message>
+        <source>Образец: текст %1 на фоне %2</source>
+        <translation>Amostra: texto %1 sobre fundo %2</translation>
+    </message>
+    <message>
+        <source>Контраст %1</source>
+        <translation>Contraste %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>да</source>
+        <translation>sim</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>não</translation>
+    </message>
+    <message>
+        <source>%1: ни одна светлота не проходит</source>
+        <translation>%1: nenhuma luminosidade passa</translation>
+    </message>
+    <message>
+        <source>Подсказка, %1: %2, контраст %3</source>
+        <translation>Sugestão, %1: %2, contraste %3</translation>
+    </message>
+    <message>
+        <source> (без изменений)</source>
+        <translation> (sem alteração)</translation>
+    </message>
+    <message>
+        <source>, без изменений</source>
+        <translation>, sem alteração</translation>
+    </message>
+    <message>
+        <source>Протанопия</source>
+        <translation>Protanopia</translation>
+    </message>
+    <message>
+        <source>Дейтеранопия</source>
+        <translation>Deuteranopia</translation>
+    </message>
+    <message>
+        <source>Тританопия</source>
+        <translation>Tritanopia</translation>
+    </message>
+    <message>
+        <source>Ахроматопсия</source>
+        <translation>Acromatopsia</translation>
+    </message>
+    <message>
+        <source>%1: текст %2 на фоне %3</source>
+        <translation>%1: texto %2 sobre fundo %3</translation>
+    </message>
+    <message>
+        <source>%1: контраст %2</source>
+        <translation>%1: contraste %2</translation>
+    </message>
+    <message>
+        <source>ru_RU</source>
+        <extracomment>The locale whose decimal sign the numbers that a screen reader reads take: that of this language.</extracomment>
+        <translation>pt_BR</translation>
+    </message>
+    <message>
+        <source>%1 к 1</source>
+        <translation>%1 para 1</translation>
+    </message>
+    <message>
+        <source>AA для обычного текста</source>
+        <translation>AA para texto normal</translation>
+    </message>
+    <message>
+        <source>AA для крупного текста</source>
+        <translation>AA para texto grande</translation>
+    </message>
+    <message>
+        <source>AAA для обычного текста</source>
+        <translation>AAA para texto normal</translation>
+    </message>
+    <message>
+        <source>AAA для крупного текста</source>
+        <translation>AAA para texto grande</translation>
+    </message>
+    <message>
+        <source>Не текст: элементы интерфейса</source>
+        <translation>Não texto: elementos da interface</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::Form1</name>
+    <message>
+        <source>Контраст…</source>
+        <translation>Contraste…</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::PairSample</name>
+    <message>
+        <source>Обычный текст, 14 пт</source>
+        <translation>Texto normal, 14 pt</translation>
+    </message>
+    <message>
+        <source>Крупный текст, 18 пт</source>
+        <translation>Texto grande, 18 pt</translation>
+    </message>
+    <message>
+        <source>Крупный жирный текст, 14 пт</source>
+        <translation>Texto grande em negrito, 14 pt</translation>
+    </message>
+    <message>
+        <source>Аа</source>
+        <comment>a capital and a small letter, as a sample of text</comment>
+        <translation>Aa</translation>
     </message>
 </context>
 </TS>

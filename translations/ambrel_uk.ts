@@ -110,10 +110,6 @@
         <translation>#9aff00, rgb(154, 255, 0), hsl(83.8, 100%, 50%), orange або 65434</translation>
     </message>
     <message>
-        <source>--color: «%1» — не цвет (например, %2)</source>
-        <translation>--color: «%1» — не колір (наприклад, %2)</translation>
-    </message>
-    <message>
         <source>Начать с этого цвета вместо сохранённого: веб-цвет (#rrggbb, rgb(), hsl(), hwb(), имя цвета CSS) или число десятичного формата, красный в младшем байте; например, %1.</source>
         <translation>Почати з цього кольору замість збереженого: веб-колір (#rrggbb, rgb(), hsl(), hwb(), назва кольору CSS) або число десяткового формату, червоний у молодшому байті; наприклад, %1.</translation>
     </message>
@@ -124,6 +120,22 @@
     <message>
         <source>настройки не сохранены: не удалось записать %1</source>
         <translation>налаштування не збережено: не вдалося записати %1</translation>
+    </message>
+    <message>
+        <source>%1: «%2» — не цвет (например, %3)</source>
+        <translation>%1: «%2» — не колір (наприклад, %3)</translation>
+    </message>
+    <message>
+        <source>: нужны два цвета, текста и фона</source>
+        <translation>: потрібні два кольори, тексту й фону</translation>
+    </message>
+    <message>
+        <source>Вывести контраст WCAG цвета текста ТЕКСТ на фоне ФОН (любые цвета, которые принимает --color): отношение и пять оценок, по одной в строке, и выйти.</source>
+        <translation>Вивести контраст WCAG кольору тексту ТЕКСТ на тлі ФОН (будь-які кольори, які приймає --color): відношення й п&apos;ять оцінок, по одній у рядку, і вийти.</translation>
+    </message>
+    <message>
+        <source>ТЕКСТ&gt; &lt;ФОН</source>
+        <translation>ТЕКСТ&gt; &lt;ФОН</translation>
     </message>
 </context>
 <context>
@@ -285,6 +297,169 @@
     <message>
         <source>Перетащенное — не цвет</source>
         <translation>Перетягнуте — не колір</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::ContrastWindow</name>
+    <message>
+        <source>Контраст</source>
+        <translation>Контраст</translation>
+    </message>
+    <message>
+        <source>Текст:</source>
+        <translation>Текст:</translation>
+    </message>
+    <message>
+        <source>Поменять местами текст и фон</source>
+        <translation>Поміняти місцями текст і фон</translation>
+    </message>
+    <message>
+        <source>Фон:</source>
+        <translation>Фон:</translation>
+    </message>
+    <message>
+        <source>Требования WCAG 2.2</source>
+        <translation>Вимоги WCAG 2.2</translation>
+    </message>
+    <message>
+        <source>%1, от %2:1</source>
+        <translation>%1, від %2:1</translation>
+    </message>
+    <message>
+        <source>Ближайший проходящий цвет текста</source>
+        <translation>Найближчий прохідний колір тексту</translation>
+    </message>
+    <message>
+        <source>ни одна светлота не проходит</source>
+        <translation>жодна світлота не проходить</translation>
+    </message>
+    <message>
+        <source>При нарушениях цветового зрения</source>
+        <translation>За порушень колірного зору</translation>
+    </message>
+    <message>
+        <source>Текст: %1</source>
+        <translation>Текст: %1</translation>
+    </message>
+    <message>
+        <source>Фон: %1</source>
+        <translation>Фон: %1</translation>
+    </message>
+    <message>
+        <source>Образец: текст %1 на фоне %2</source>
+        <translation>Зразок: текст %1 на тлі %2</translation>
+    </message>
+    <message>
+        <source>Контраст %1</source>
+        <translation>Контраст %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>да</source>
+        <translation>так</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>ні</translation>
+    </message>
+    <message>
+        <source>%1: ни одна светлота не проходит</source>
+        <translation>%1: жодна світлота не проходить</translation>
+    </message>
+    <message>
+        <source>Подсказка, %1: %2, контраст %3</source>
+        <translation>Підказка, %1: %2, контраст %3</translation>
+    </message>
+    <message>
+        <source> (без изменений)</source>
+        <translation> (без змін)</translation>
+    </message>
+    <message>
+        <source>, без изменений</source>
+        <translation>, без змін</translation>
+    </message>
+    <message>
+        <source>Протанопия</source>
+        <translation>Протанопія</translation>
+    </message>
+    <message>
+        <source>Дейтеранопия</source>
+        <translation>Дейтеранопія</translation>
+    </message>
+    <message>
+        <source>Тританопия</source>
+        <translation>Тританопія</translation>
+    </message>
+    <message>
+        <source>Ахроматопсия</source>
+        <translation>Ахроматопсія</translation>
+    </message>
+    <message>
+        <source>%1: текст %2 на фоне %3</source>
+        <translation>%1: текст %2 на тлі %3</translation>
+    </message>
+    <message>
+        <source>%1: контраст %2</source>
+        <translation>%1: контраст %2</translation>
+    </message>
+    <message>
+        <source>ru_RU</source>
+        <extracomment>The locale whose decimal sign the numbers that a screen reader reads take: that of this language.</extracomment>
+        <translation>uk_UA</translation>
+    </message>
+    <message>
+        <source>%1 к 1</source>
+        <translation>%1 до 1</translation>
+    </message>
+    <message>
+        <source>AA для обычного текста</source>
+        <translation>AA для звичайного тексту</translation>
+    </message>
+    <message>
+        <source>AA для крупного текста</source>
+        <translation>AA для великого тексту</translation>
+    </message>
+    <message>
+        <source>AAA для обычного текста</source>
+        <translation>AAA для звичайного тексту</translation>
+    </message>
+    <message>
+        <source>AAA для крупного текста</source>
+        <translation>AAA для великого тексту</translation>
+    </message>
+    <message>
+        <source>Не текст: элементы интерфейса</source>
+        <translation>Не текст: елементи інтерфейсу</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::Form1</name>
+    <message>
+        <source>Контраст…</source>
+        <translation>Контраст…</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::PairSample</name>
+    <message>
+        <source>Обычный текст, 14 пт</source>
+        <translation>Звичайний текст, 14 пт</translation>
+    </message>
+    <message>
+        <source>Крупный текст, 18 пт</source>
+        <translation>Великий текст, 18 пт</translation>
+    </message>
+    <message>
+        <source>Крупный жирный текст, 14 пт</source>
+        <translation>Великий жирний текст, 14 пт</translation>
+    </message>
+    <message>
+        <source>Аа</source>
+        <comment>a capital and a small letter, as a sample of text</comment>
+        <translation>Аа</translation>
     </message>
 </context>
 </TS>

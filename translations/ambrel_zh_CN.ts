@@ -110,10 +110,6 @@
         <translation>#9aff00、rgb(154, 255, 0)、hsl(83.8, 100%, 50%)、orange 或 65434</translation>
     </message>
     <message>
-        <source>--color: «%1» — не цвет (например, %2)</source>
-        <translation>--color：“%1”不是颜色（可试 %2）</translation>
-    </message>
-    <message>
         <source>Начать с этого цвета вместо сохранённого: веб-цвет (#rrggbb, rgb(), hsl(), hwb(), имя цвета CSS) или число десятичного формата, красный в младшем байте; например, %1.</source>
         <translation>以此颜色代替已保存的颜色启动：网页颜色（#rrggbb、rgb()、hsl()、hwb()、CSS 颜色名称）或十进制格式的数字（红色在最低字节）；例如 %1。</translation>
     </message>
@@ -124,6 +120,22 @@
     <message>
         <source>настройки не сохранены: не удалось записать %1</source>
         <translation>设置未保存：无法写入 %1</translation>
+    </message>
+    <message>
+        <source>%1: «%2» — не цвет (например, %3)</source>
+        <translation>%1：“%2”不是颜色（可试 %3）</translation>
+    </message>
+    <message>
+        <source>: нужны два цвета, текста и фона</source>
+        <translation>：需要两种颜色，文本的和背景的</translation>
+    </message>
+    <message>
+        <source>Вывести контраст WCAG цвета текста ТЕКСТ на фоне ФОН (любые цвета, которые принимает --color): отношение и пять оценок, по одной в строке, и выйти.</source>
+        <translation>输出文本颜色 FG 在背景 BG 上的 WCAG 对比度（--color 接受的任意颜色）：比值和五项判定，每行一项，然后退出。</translation>
+    </message>
+    <message>
+        <source>ТЕКСТ&gt; &lt;ФОН</source>
+        <translation>FG&gt; &lt;BG</translation>
     </message>
 </context>
 <context>
@@ -285,6 +297,169 @@
     <message>
         <source>Перетащенное — не цвет</source>
         <translation>拖放的内容不是颜色</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::ContrastWindow</name>
+    <message>
+        <source>Контраст</source>
+        <translation>对比度</translation>
+    </message>
+    <message>
+        <source>Текст:</source>
+        <translation>文本：</translation>
+    </message>
+    <message>
+        <source>Поменять местами текст и фон</source>
+        <translation>交换文本和背景</translation>
+    </message>
+    <message>
+        <source>Фон:</source>
+        <translation>背景：</translation>
+    </message>
+    <message>
+        <source>Требования WCAG 2.2</source>
+        <translation>WCAG 2.2 要求</translation>
+    </message>
+    <message>
+        <source>%1, от %2:1</source>
+        <translation>%1，至少 %2:1</translation>
+    </message>
+    <message>
+        <source>Ближайший проходящий цвет текста</source>
+        <translation>最接近的合格文本颜色</translation>
+    </message>
+    <message>
+        <source>ни одна светлота не проходит</source>
+        <translation>没有可通过的亮度</translation>
+    </message>
+    <message>
+        <source>При нарушениях цветового зрения</source>
+        <translation>色觉缺陷时</translation>
+    </message>
+    <message>
+        <source>Текст: %1</source>
+        <translation>文本：%1</translation>
+    </message>
+    <message>
+        <source>Фон: %1</source>
+        <translation>背景：%1</translation>
+    </message>
+    <message>
+        <source>Образец: текст %1 на фоне %2</source>
+        <translation>示例：文本 %1，背景 %2</translation>
+    </message>
+    <message>
+        <source>Контраст %1</source>
+        <translation>对比度 %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>да</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>%1: ни одна светлота не проходит</source>
+        <translation>%1：没有可通过的亮度</translation>
+    </message>
+    <message>
+        <source>Подсказка, %1: %2, контраст %3</source>
+        <translation>建议，%1：%2，对比度 %3</translation>
+    </message>
+    <message>
+        <source> (без изменений)</source>
+        <translation>（未更改）</translation>
+    </message>
+    <message>
+        <source>, без изменений</source>
+        <translation>，未更改</translation>
+    </message>
+    <message>
+        <source>Протанопия</source>
+        <translation>红色盲</translation>
+    </message>
+    <message>
+        <source>Дейтеранопия</source>
+        <translation>绿色盲</translation>
+    </message>
+    <message>
+        <source>Тританопия</source>
+        <translation>蓝色盲</translation>
+    </message>
+    <message>
+        <source>Ахроматопсия</source>
+        <translation>全色盲</translation>
+    </message>
+    <message>
+        <source>%1: текст %2 на фоне %3</source>
+        <translation>%1：文本 %2，背景 %3</translation>
+    </message>
+    <message>
+        <source>%1: контраст %2</source>
+        <translation>%1：对比度 %2</translation>
+    </message>
+    <message>
+        <source>ru_RU</source>
+        <extracomment>The locale whose decimal sign the numbers that a screen reader reads take: that of this language.</extracomment>
+        <translation>zh_CN</translation>
+    </message>
+    <message>
+        <source>%1 к 1</source>
+        <translation>%1 比 1</translation>
+    </message>
+    <message>
+        <source>AA для обычного текста</source>
+        <translation>AA 常规文本</translation>
+    </message>
+    <message>
+        <source>AA для крупного текста</source>
+        <translation>AA 大号文本</translation>
+    </message>
+    <message>
+        <source>AAA для обычного текста</source>
+        <translation>AAA 常规文本</translation>
+    </message>
+    <message>
+        <source>AAA для крупного текста</source>
+        <translation>AAA 大号文本</translation>
+    </message>
+    <message>
+        <source>Не текст: элементы интерфейса</source>
+        <translation>非文本：界面元素</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::Form1</name>
+    <message>
+        <source>Контраст…</source>
+        <translation>对比度…</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::PairSample</name>
+    <message>
+        <source>Обычный текст, 14 пт</source>
+        <translation>常规文本，14 磅</translation>
+    </message>
+    <message>
+        <source>Крупный текст, 18 пт</source>
+        <translation>大号文本，18 磅</translation>
+    </message>
+    <message>
+        <source>Крупный жирный текст, 14 пт</source>
+        <translation>大号粗体文本，14 磅</translation>
+    </message>
+    <message>
+        <source>Аа</source>
+        <comment>a capital and a small letter, as a sample of text</comment>
+        <translation>文字</translation>
     </message>
 </context>
 </TS>

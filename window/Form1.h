@@ -31,6 +31,7 @@ namespace ambrel {
 
 class CBox;
 class CLine;
+class ContrastWindow;
 class CSkinButton;
 class PictureBox;
 class PreviewMenu;
@@ -150,6 +151,13 @@ public:
     // The preview's context menu (PreviewMenuItems.cpp).
     [[nodiscard]] PreviewMenu& ContextMenu() { return *previewMenu_; }
 
+    // The contrast window (ContrastItems.cpp), one for the run: opens it, or brings it to the front.
+    void OpenContrastWindow();
+    // nullptr until it is first opened.
+    [[nodiscard]] ContrastWindow* ContrastCheck() const;
+    // A suggested text colour taken: it becomes the current colour on the end that shows the text.
+    void TakeSuggestedText(std::uint8_t textEnd, ColorRef colour);
+
     // Colour texts of other tools: copy as, paste, drop (ColorTextItems.cpp). Every colour taken goes through
     // SetColor like the colour dialog's.
     // Puts the effective colour on the clipboard in that notation.
@@ -181,6 +189,10 @@ public:
     [[nodiscard]] bool IsIdleSavePending() const { return idleSave_.IsWaiting(); }
     static constexpr std::chrono::milliseconds kIdleSaveDelay{2000};
 
+signals:
+    // PaintGradientEnd has stored an end and marked the active one.
+    void GradientEndsPainted();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Commands, tab pages and system colours (Commands.cpp)
@@ -209,6 +221,8 @@ private:
     void ConnectPreviewMenu();
     // ColorTextItems.cpp
     void ConnectColorTextItems(PreviewMenu& menu);
+    // ContrastItems.cpp
+    void ConnectContrastItem(PreviewMenu& menu);
     // What screen readers hear (AccessibleNames.cpp): the fixed names, then those that follow the colour.
     void NameControls();
     void NameColourDisplays();
@@ -244,6 +258,8 @@ private:
     std::unique_ptr<PreviewMenu> previewMenu_;
     ScreenPickFactory screenPicker_;
     QPointer<ColorPickSession> screenPick_;
+    // The contrast window (ContrastItems.cpp), a child of this one.
+    QPointer<ContrastWindow> contrastWindow_;
 };
 
 } // namespace ambrel

@@ -13,6 +13,7 @@ void Form1::ConnectPreviewMenu() {
         QCoreApplication::translate("PreviewMenu", "Взять цвет с экрана"), [this] { PickScreenColor(); },
         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     ConnectColorTextItems(*previewMenu_);
+    ConnectContrastItem(*previewMenu_);
 
     PictureBox* preview = ui_.picColor;
     preview->setContextMenuPolicy(Qt::CustomContextMenu);

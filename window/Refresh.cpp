@@ -130,6 +130,7 @@ bool Form1::PaintGradientEnd(std::uint8_t end, ColorRef colour) {
     ui_.picGradClr[1]->Refresh();
     NameGradientEnds();
     idleSave_.Notice();
+    emit GradientEndsPainted();
     return true;
 }
 

@@ -131,6 +131,36 @@ TEST(CommandLineTest, ColourAndPrintOptions) {
          std::nullopt,
          ""},
         {"help before pick", {s("--pick"), s("--help")}, CommandLineAction::ShowHelp, std::nullopt, ""},
+        {"contrast",
+         {s("--contrast"), s("orange"), s("rgb(0 0 0)")},
+         CommandLineAction::PrintContrast,
+         std::nullopt,
+         ""},
+        {"contrast, whatever the colour",
+         {s("--color=nope"), s("--contrast=red"), s("0")},
+         CommandLineAction::PrintContrast,
+         std::nullopt,
+         ""},
+        {"pick before contrast",
+         {s("--contrast=red"), s("0"), s("--pick")},
+         CommandLineAction::Pick,
+         std::nullopt,
+         ""},
+        {"contrast without a background",
+         {s("--contrast"), s("red")},
+         CommandLineAction::Fail,
+         std::nullopt,
+         ""},
+        {"contrast on no colour",
+         {s("--contrast"), s("red"), s("nope")},
+         CommandLineAction::Fail,
+         std::nullopt,
+         ""},
+        {"contrast of no colour",
+         {s("--contrast"), s("nope"), s("red")},
+         CommandLineAction::Fail,
+         std::nullopt,
+         ""},
         // Help and version answer first, whatever else is wrong.
         {"help first", {s("--color"), s("nope"), s("--help")}, CommandLineAction::ShowHelp, std::nullopt, ""},
         {"version first", {s("--print"), s("x"), s("-v")}, CommandLineAction::ShowVersion, std::nullopt, ""},
@@ -165,6 +195,13 @@ TEST(CommandLineTest, ColourAndPrintOptions) {
         ParseCommandLine({s("ostrel"), s("--color"), s("nope")}).text,
         s("ostrel: --color: 'nope' is not a colour (try #9aff00, rgb(154, 255, 0), hsl(83.8, 100%, 50%), "
           "orange or 65434)\n"));
+    EXPECT_EQ(
+        ParseCommandLine({s("ostrel"), s("--contrast"), s("#767676"), s("white")}).text,
+        s("ratio 4.54\nAA normal pass\nAA large pass\nAAA normal fail\nAAA large pass\nnon-text pass\n"));
+    EXPECT_EQ(ParseCommandLine({s("ostrel"), s("--contrast"), s("red"), s("#12345")}).text,
+              s("ostrel: --contrast: '#12345' is not a colour (try #9aff00, rgb(154, 255, 0), hsl(83.8, "
+                "100%, 50%), "
+                "orange or 65434)\n"));
 }
 
 TEST(CommandLineTest, AnUnknownOptionIsNamedAsTyped) {

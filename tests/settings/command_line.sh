@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# The built program answers --version and --help on a terminal without any display, and exits 0. A --color or
-# --print value that does not read ends it with status 1 and one line on standard error, an unknown option with
-# status 2, before any display is looked for. Without a language (C) it speaks English, under German German,
-# under Russian Russian.
+# The built program answers --version, --help and --contrast on a terminal without any display, and exits 0. A
+# --color, --print or --contrast value that does not read ends it with status 1 and one line on standard error,
+# an unknown option with status 2, before any display is looked for. Without a language (C) it speaks English,
+# under German German, under Russian Russian.
 set -u
 program=$1
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -27,6 +27,11 @@ help=$(run --help) || fail "--help exited with $?"
 grep -q -- "-v, --version" <<<"$help" || fail "--help does not list --version"
 grep -q -- "--color <VALUE>" <<<"$help" || fail "--help does not list --color"
 grep -q -- "--print <FORMAT>" <<<"$help" || fail "--help does not list --print"
+grep -q -- "--contrast <FG> <BG>" <<<"$help" || fail "--help does not list --contrast"
+
+contrast=$(run --contrast "#777777" "rgb(255 255 255)") || fail "--contrast exited with $?"
+[ "$contrast" = $'ratio 4.47\nAA normal fail\nAA large pass\nAAA normal fail\nAAA large fail\nnon-text pass' ] ||
+    fail "--contrast printed '$contrast'"
 
 # $1 the option the message must name, then the arguments.
 refused() {
@@ -64,6 +69,8 @@ refused --color --color "rgb(1, 2)"
 refused --color --color 16777216
 refused --print --print cmyk
 refused --print --color red --print ""
+refused --contrast --contrast red nope
+refused --contrast --contrast red
 
 # A mistyped option: status 2 and one line that names it and points to --help, before any display is looked
 # for (there is none here). The session id a session manager hands back is no mistake.

@@ -8,6 +8,7 @@
 #include "platform/drawing/Drawing.h"
 #include "tests/support/CatalogueScope.h"
 #include "tests/support/FormFixture.h"
+#include "window/ContrastWindow.h"
 #include "window/FrameBox.h"
 #include "window/PreviewMenu.h"
 #include "window/TabStrip.h"
@@ -17,6 +18,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QTabBar>
 #include <string>
@@ -115,7 +117,8 @@ TEST_P(WindowLanguageTest, EachButtonAnswersAltWithItsOwnLetter) {
     }
 }
 
-// The preview's menu, in English: its items and the paste item's note while the clipboard holds no colour.
+// The preview's menu, in English: its items and the paste item's note while the clipboard holds no colour;
+// no item is left in Russian.
 TEST(WindowLanguage, ThePreviewMenuSpeaksEnglish) {
     const CatalogueScope english(QStringLiteral("en"));
     ASSERT_TRUE(english.Loaded());
@@ -130,8 +133,26 @@ TEST(WindowLanguage, ThePreviewMenuSpeaksEnglish) {
         items.append(action->text());
     }
     emit menu.aboutToHide();
-    EXPECT_EQ(items, (QStringList{QStringLiteral("Pick colour from screen"), QStringLiteral("Copy as"),
-                                  QStringLiteral("Paste colour (the clipboard holds no colour)")}));
+    for (const char* item :
+         {"Pick colour from screen", "Copy as", "Paste colour (the clipboard holds no colour)"}) {
+        EXPECT_TRUE(items.contains(QString::fromUtf8(item))) << item;
+    }
+    // Nothing left in Russian, whatever else the menu holds.
+    static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
+    EXPECT_FALSE(items.join(QLatin1Char('\n')).contains(cyrillic))
+        << items.join(QLatin1Char('\n')).toStdString();
+}
+
+// The contrast window's texts come from the catalogue too: its title, in German.
+TEST(WindowLanguage, TheContrastWindowSpeaksGerman) {
+    const CatalogueScope german(QStringLiteral("de"));
+    ASSERT_TRUE(german.Loaded());
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    Form1 form(folder.filePath(QStringLiteral("Ostrel.ini")));
+    form.OpenContrastWindow();
+    ASSERT_NE(form.ContrastCheck(), nullptr);
+    EXPECT_EQ(form.ContrastCheck()->windowTitle(), QStringLiteral("Kontrast"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, WindowLanguageTest, ::testing::ValuesIn(kWindowLanguages),
