@@ -75,23 +75,39 @@ HueDirection DirectionOfHue(double degrees) {
     return {std::cos(radians), std::sin(radians)};
 }
 
+Vector3 OklabOfOklab(double lightness, double a, double b) {
+    return {Lightness(lightness, 1.0), Supported(a), Supported(b)};
+}
+
+Vector3 OklabOfOklch(double lightness, double chroma, const HueDirection& hue) {
+    const double c = Chroma(chroma);
+    return {Lightness(lightness, 1.0), c * hue.cos, c * hue.sin};
+}
+
+Vector3 LinearSrgbOfLab(double lightness, double a, double b) {
+    const Vector3 xyz = css::XyzD50FromLab({Lightness(lightness, 100.0), Supported(a), Supported(b)});
+    return css::Multiply(css::kXyzD50ToLinearSrgb, xyz);
+}
+
+Vector3 LinearSrgbOfLch(double lightness, double chroma, const HueDirection& hue) {
+    const double c = Chroma(chroma);
+    return LinearSrgbOfLab(lightness, c * hue.cos, c * hue.sin);
+}
+
 ColorRef ColorFromOklab(double lightness, double a, double b) {
-    return SrgbColorFromOklab({Lightness(lightness, 1.0), Supported(a), Supported(b)});
+    return SrgbColorFromOklab(OklabOfOklab(lightness, a, b));
 }
 
 ColorRef ColorFromOklch(double lightness, double chroma, const HueDirection& hue) {
-    const double c = Chroma(chroma);
-    return SrgbColorFromOklab({Lightness(lightness, 1.0), c * hue.cos, c * hue.sin});
+    return SrgbColorFromOklab(OklabOfOklch(lightness, chroma, hue));
 }
 
 ColorRef ColorFromLab(double lightness, double a, double b) {
-    const Vector3 xyz = css::XyzD50FromLab({Lightness(lightness, 100.0), Supported(a), Supported(b)});
-    return SrgbColorFromLinearSrgb(css::Multiply(css::kXyzD50ToLinearSrgb, xyz));
+    return SrgbColorFromLinearSrgb(LinearSrgbOfLab(lightness, a, b));
 }
 
 ColorRef ColorFromLch(double lightness, double chroma, const HueDirection& hue) {
-    const double c = Chroma(chroma);
-    return ColorFromLab(lightness, c * hue.cos, c * hue.sin);
+    return SrgbColorFromLinearSrgb(LinearSrgbOfLch(lightness, chroma, hue));
 }
 
 std::optional<PredefinedSpace> PredefinedSpaceNamed(std::string_view name) {

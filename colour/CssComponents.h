@@ -27,10 +27,16 @@ struct HueDirection {
 };
 HueDirection DirectionOfHue(double degrees);
 
-// OKLab and OKLCH: lightness 0..1.
+// OKLab and OKLCH (lightness 0..1) as the OKLab colour they name, clamped; CIE Lab and LCH (lightness 0..100)
+// as linear sRGB, unbounded.
+css::Vector3 OklabOfOklab(double lightness, double a, double b);
+css::Vector3 OklabOfOklch(double lightness, double chroma, const HueDirection& hue);
+css::Vector3 LinearSrgbOfLab(double lightness, double a, double b);
+css::Vector3 LinearSrgbOfLch(double lightness, double chroma, const HueDirection& hue);
+
+// The same as plain colours.
 ColorRef ColorFromOklab(double lightness, double a, double b);
 ColorRef ColorFromOklch(double lightness, double chroma, const HueDirection& hue);
-// CIE Lab and LCH: lightness 0..100.
 ColorRef ColorFromLab(double lightness, double a, double b);
 ColorRef ColorFromLch(double lightness, double chroma, const HueDirection& hue);
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 
 namespace ambrel {
 
@@ -18,13 +19,38 @@ constexpr double kJnd = 0.02;
 constexpr double kEpsilon = 0.0001;
 
 // The linear light at which the encoded channel reaches k + 0.5 of 255: a channel at or above it rounds up.
-const std::array<double, 255> kRoundingThresholds = [] {
-    std::array<double, 255> thresholds{};
-    for (std::size_t k = 0; k < thresholds.size(); ++k) {
+// The last entry is never reached.
+const std::array<double, 256> kRoundingThresholds = [] {
+    std::array<double, 256> thresholds{};
+    for (std::size_t k = 0; k < 255; ++k) {
         thresholds[k] = css::LinearFromSrgb((static_cast<double>(k) + 0.5) / 255.0);
     }
+    thresholds[255] = std::numeric_limits<double>::infinity();
     return thresholds;
 }();
+
+// The channel of each cell of linear light, 1/4096 wide, at its lower end. The thresholds lie further apart
+// than a cell (the steepest part of the encoding, near black, spaces them 1/(255 * 12.92) apart), so at most
+// one lies inside a cell: the next above the cell's channel.
+constexpr std::size_t kCells = 4096;
+const std::array<std::uint8_t, kCells + 1> kCellChannels = [] {
+    std::array<std::uint8_t, kCells + 1> channels{};
+    std::size_t reached = 0;
+    for (std::size_t cell = 0; cell <= kCells; ++cell) {
+        while (kRoundingThresholds[reached] <= static_cast<double>(cell) / kCells) {
+            ++reached;
+        }
+        channels[cell] = static_cast<std::uint8_t>(reached);
+    }
+    return channels;
+}();
+
+// A linear channel (0..1) rounded: how many thresholds it reaches. No branch: the channels of the colours met
+// one after another are anything but predictable.
+ColorRef ChannelOf(double linear) {
+    const std::uint8_t start = kCellChannels[static_cast<std::size_t>(linear * kCells)];
+    return static_cast<ColorRef>(start) + static_cast<ColorRef>(kRoundingThresholds[start] <= linear);
+}
 
 // The encoding is monotonic and keeps 0 and 1, so the gamut and the clip can be judged in linear light.
 bool InGamut(const Vector3& linear) {
@@ -45,12 +71,7 @@ double DeltaEOk(const Vector3& one, const Vector3& two) {
 }
 
 ColorRef ChannelsOf(const Vector3& inGamut) {
-    const auto channel = [](double linear) {
-        return static_cast<ColorRef>(
-            std::upper_bound(kRoundingThresholds.begin(), kRoundingThresholds.end(), linear) -
-            kRoundingThresholds.begin());
-    };
-    return channel(inGamut[0]) | channel(inGamut[1]) << 8 | channel(inGamut[2]) << 16;
+    return ChannelOf(inGamut[0]) | ChannelOf(inGamut[1]) << 8 | ChannelOf(inGamut[2]) << 16;
 }
 
 // The search for a colour outside sRGB whose lightness lies between black and white. Scaling a and b keeps

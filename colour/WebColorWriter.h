@@ -14,14 +14,21 @@ enum class WebNotation {
     Hsl,    // "hsl(83.76, 100%, 50%)"
     Hsv,    // "hsv(83.76, 100%, 100%)"
     QColor, // "QColor(154, 255, 0)", for Qt code
+    // CSS Color 4's Lab family (LabNotationWriter.h)
+    Oklch, // "oklch(89.7% 0.2175 130.7)"
+    Oklab, // "oklab(89.7% -0.142 0.1647)"
+    Lab,   // "lab(91.23% -51.67 85.76)"
+    Lch,   // "lch(91.23% 100.12 121.07)"
 };
 
-inline constexpr std::array<WebNotation, 5> kWebNotations = {
-    WebNotation::Hex, WebNotation::Rgb, WebNotation::Hsl, WebNotation::Hsv, WebNotation::QColor};
+// The notations of the preview's copy menu, in its order.
+inline constexpr std::array<WebNotation, 7> kWebNotations = {
+    WebNotation::Hex,   WebNotation::Rgb,   WebNotation::Hsl,   WebNotation::Hsv,
+    WebNotation::Oklch, WebNotation::Oklab, WebNotation::QColor};
 
 // The colour's channels (the top byte is ignored) in that notation. In hsl() and hsv() each number has the
 // fewest decimals, 0 to 2, with which the written numbers still convert back to the same colour: no number
-// can be written shorter without changing it.
+// can be written shorter without changing it. The Lab family's numbers are as short in the same way.
 std::string WriteWebColor(ColorRef colour, WebNotation notation);
 
 } // namespace ambrel
