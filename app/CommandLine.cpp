@@ -75,8 +75,9 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments) {
                                      QStringLiteral("Show the version and exit."));
     const QCommandLineOption color(
         QStringLiteral("color"),
-        QStringLiteral("Start with this colour instead of the saved one: #rrggbb, rgb(), hsl(), hwb(), a CSS "
-                       "colour name or a decimal number."),
+        QStringLiteral(
+            "Start with this colour instead of the saved one: #rrggbb, rgb(), hsl(), hwb(), lab(), "
+            "lch(), oklab(), oklch(), color(), a CSS colour name or a decimal number."),
         QStringLiteral("VALUE"));
     const QCommandLineOption print(
         QStringLiteral("print"),
@@ -113,7 +114,8 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments) {
         if (!request.startColor) {
             return Failure(arguments,
                            QStringLiteral("--color: '%1' is not a colour (try #9aff00, "
-                                          "rgb(154, 255, 0), hsl(84, 100%, 50%), orange or 10157978)")
+                                          "rgb(154, 255, 0), hsl(84, 100%, 50%), oklch(90.2% 0.2523 132.45), "
+                                          "orange or 10157978)")
                                .arg(Shown(value)));
         }
     }

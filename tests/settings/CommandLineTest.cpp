@@ -71,7 +71,8 @@ TEST(CommandLineTest, HelpNamesTheProgramAndItsOptions) {
     EXPECT_TRUE(text.contains(QStringLiteral("--pick "))) << text.toStdString();
     // Every format name is listed, however the help text wraps its lines.
     const QString flowing = text.simplified();
-    EXPECT_TRUE(flowing.contains(QStringLiteral("dec, hex, hex-bgr, oct, rgb, bin, css, css-rgb, hsl")))
+    EXPECT_TRUE(flowing.contains(
+        QStringLiteral("dec, hex, hex-bgr, oct, rgb, bin, css, css-rgb, hsl, oklch, oklab, lab, lch.")))
         << text.toStdString();
 }
 
@@ -141,7 +142,7 @@ TEST(CommandLineTest, ColourAndPrintOptions) {
     }
     EXPECT_EQ(ParseCommandLine({s("ostrel"), s("--color"), s("nope")}).text,
               s("ostrel: --color: 'nope' is not a colour (try #9aff00, rgb(154, 255, 0), hsl(84, 100%, 50%), "
-                "orange or 10157978)\n"));
+                "oklch(90.2% 0.2523 132.45), orange or 10157978)\n"));
 }
 
 TEST(CommandLineTest, ArgumentsAsGiven) {
