@@ -3,6 +3,7 @@
 // for word.
 #include "colour/CssColorSpaces.h"
 #include "colour/WebColorReader.h"
+#include "tests/colour/WebColorCases.h"
 
 #include <algorithm>
 #include <array>
@@ -15,22 +16,9 @@
 namespace ambrel {
 namespace {
 
-// Colours in the tables are written 0xRRGGBB, as the texts write them.
-constexpr ColorRef Rgb(std::uint32_t rrggbb) {
-    return ((rrggbb >> 16) & 0xFFu) | (rrggbb & 0xFF00u) | ((rrggbb & 0xFFu) << 16);
-}
-
-struct ReadCase {
-    const char* text;
-    std::uint32_t rrggbb;
-};
-
-void ExpectReads(const ReadCase& c) {
-    SCOPED_TRACE(c.text);
-    const std::optional<ColorRef> read = ReadWebColor(c.text);
-    ASSERT_TRUE(read.has_value());
-    EXPECT_EQ(*read, Rgb(c.rrggbb)) << std::hex << *read;
-}
+using test::ExpectReads;
+using test::ReadCase;
+using test::Rgb;
 
 // The examples of CSS Color 4, each with the sRGB colour its sample code makes of it (rounded to 8 bits; the
 // module shows the first five as rgb(49.06% 13.87% 15.9%), rgb(77.61% 36.34% 2.45%), rgb(61.65% 57.51%

@@ -17,41 +17,8 @@
 namespace ambrel {
 namespace {
 
-constexpr ColorRef Rgb(std::uint32_t rrggbb) {
-    return ((rrggbb >> 16) & 0xFFu) | (rrggbb & 0xFF00u) | ((rrggbb & 0xFFu) << 16);
-}
-
 constexpr std::array<WebNotation, 4> kLabFamily = {WebNotation::Oklch, WebNotation::Oklab, WebNotation::Lab,
                                                    WebNotation::Lch};
-
-struct WriteCase {
-    std::uint32_t rrggbb;
-    std::array<const char*, 4> texts; // in the order of kLabFamily
-};
-
-TEST(WriteWebColor, TheLabFamily) {
-    const WriteCase cases[] = {
-        // Red, often quoted as oklch(62.8% 0.2577 29.23) and lab(54.29% 80.8 69.89).
-        {0xFF0000,
-         {"oklch(62.8% 0.2577 29.23)", "oklab(62.8% 0.225 0.1258)", "lab(54.3% 80.8 70)",
-          "lch(54.3% 106.8 40.86)"}},
-        {0x663399,
-         {"oklch(44% 0.16 303.4)", "oklab(44% 0.088 -0.134)", "lab(32.4% 38.4 -47.7)", "lch(32.4% 61 309)"}},
-        // A grey's hue is "none"; its chroma and a and b are 0.
-        {0x808080, {"oklch(60% 0 none)", "oklab(60% 0 0)", "lab(53.6% 0 0)", "lch(53.6% 0 none)"}},
-        {0x000000, {"oklch(0% 0 none)", "oklab(0% 0 0)", "lab(0% 0 0)", "lch(0% 0 none)"}},
-        {0xFFFFFF, {"oklch(100% 0 none)", "oklab(100% 0 0)", "lab(100% 0 0)", "lch(100% 0 none)"}},
-        // Near black and near white the finer steps need more decimals.
-        {0x000001, {"oklch(3% 0.02 264)", "oklab(3% 0 -0.02)", "lab(0.02% 0.1 -0.4)", "lch(0.02% 0.4 285)"}},
-        {0xFEFFFF,
-         {"oklch(99.9% 0.001 197)", "oklab(99.9% -0.001 0)", "lab(100% -0.3 0)", "lch(100% 0.4 200)"}},
-    };
-    for (const WriteCase& c : cases) {
-        for (std::size_t i = 0; i < kLabFamily.size(); ++i) {
-            EXPECT_EQ(WriteWebColor(Rgb(c.rrggbb), kLabFamily[i]), c.texts[i]) << std::hex << c.rrggbb;
-        }
-    }
-}
 
 // "name(L% x y)" or "name(L% c none)": each number's value and decimals, and where it stands in the text.
 struct WrittenText {

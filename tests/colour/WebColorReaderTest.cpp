@@ -1,6 +1,7 @@
 #include "colour/WebColorReader.h"
 
 #include "colour/WebColorNames.h"
+#include "tests/colour/WebColorCases.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -9,22 +10,9 @@
 namespace ambrel {
 namespace {
 
-// Colours in the tables are written 0xRRGGBB, as the texts write them.
-constexpr ColorRef Rgb(std::uint32_t rrggbb) {
-    return ((rrggbb >> 16) & 0xFFu) | (rrggbb & 0xFF00u) | ((rrggbb & 0xFFu) << 16);
-}
-
-struct ReadCase {
-    const char* text;
-    std::uint32_t rrggbb;
-};
-
-void ExpectReads(const ReadCase& c) {
-    SCOPED_TRACE(c.text);
-    const std::optional<ColorRef> read = ReadWebColor(c.text);
-    ASSERT_TRUE(read.has_value());
-    EXPECT_EQ(*read, Rgb(c.rrggbb)) << std::hex << *read;
-}
+using test::ExpectReads;
+using test::ReadCase;
+using test::Rgb;
 
 // The examples of CSS Color Module Level 4, each with the colour the module says it is.
 TEST(ReadWebColor, TheExamplesOfCssColor4) {
