@@ -1,25 +1,31 @@
 #include "app/CommandLine.h"
 
 #include "colour/ColorArguments.h"
+#include "colour/Contrast.h"
+#include "platform/drawing/EchoedText.h"
 #include "resources/Version.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <algorithm>
+#include <vector>
 
 namespace ambrel {
 
 namespace {
 
+QString ProgramName(const QStringList& arguments) {
+    return QFileInfo(arguments.first()).fileName();
+}
+
 // The parser names the program from a running application object, and there is none yet while the arguments
 // are read: the usage line is written here.
 QString HelpText(const QCommandLineParser& parser, const QStringList& arguments) {
-    const QString program = QFileInfo(arguments.first()).fileName();
     QString text = parser.helpText();
     const qsizetype firstBreak = text.indexOf(QLatin1Char('\n'));
     text.remove(0, firstBreak < 0 ? text.size() : firstBreak);
-    return QStringLiteral("Usage: %1 [options]").arg(program) + text;
+    return QStringLiteral("Usage: %1 [options]").arg(ProgramName(arguments)) + text;
 }
 
 QString FormatNames(QStringView separator) {
@@ -30,24 +36,23 @@ QString FormatNames(QStringView separator) {
     return names.join(separator);
 }
 
-// A value as the failure's one line shows it: control characters would break the line, and a long value
-// is cut.
+// One colour in the notations --color reads: the same colour each time, so that each example can be checked
+// against the others. The decimal number is the Dec format's value, red in the lowest byte.
+QString ColorExamples() {
+    return QStringLiteral("#9aff00, rgb(154, 255, 0), hsl(83.8, 100%, 50%), oklch(90.2% 0.2523 132.45), "
+                          "orange or 65434");
+}
+
+// A value as the failure's one line shows it: a long value is cut.
 QString Shown(const QString& value) {
     constexpr qsizetype kLongest = 60;
-    QString shown = value.left(kLongest);
-    for (QChar& c : shown) {
-        if (c.category() == QChar::Other_Control) {
-            c = QLatin1Char('?');
-        }
-    }
+    const QString shown = EchoedText(QStringView(value).left(kLongest));
     return value.size() > kLongest ? shown + QStringLiteral("...") : shown;
 }
 
-CommandLineRequest Failure(const QStringList& arguments, const QString& message) {
-    return {CommandLineAction::Fail,
-            QStringLiteral("%1: %2\n").arg(QFileInfo(arguments.first()).fileName(), message),
-            std::nullopt,
-            {}};
+CommandLineRequest Failure(const QStringList& arguments, const QString& message,
+                           CommandLineAction action = CommandLineAction::Fail) {
+    return {action, QStringLiteral("%1: %2\n").arg(ProgramName(arguments), message), std::nullopt, {}};
 }
 
 // The name and version, then every field of the version's string table, one a line.
@@ -60,6 +65,137 @@ QString VersionText() {
     return text;
 }
 
+// The argument that named an unknown option, as it was typed ("-colour", "--colour=red" gives "--colour").
+QString AsGiven(const QStringList& arguments, const QString& name) {
+    for (const QString& argument : arguments.mid(1)) {
+        if (argument == QStringLiteral("--")) {
+            break;
+        }
+        const QString option = argument.section(QLatin1Char('='), 0, 0);
+        qsizetype dashes = 0;
+        while (dashes < option.size() && dashes < 2 && option[dashes] == QLatin1Char('-')) {
+            ++dashes;
+        }
+        if (dashes > 0 && option.mid(dashes) == name) {
+            return option;
+        }
+    }
+    return QStringLiteral("--") + name;
+}
+
+// The command line as given, and the arguments among it that are no options (in their order).
+struct GivenArguments {
+    const QStringList& all;
+    const QStringList& positional;
+};
+
+// What an option given on the command line does to the request: value is its value (empty for a flag, and
+// for an option given last without its value).
+using ApplyOption = void (*)(const QString& value, const GivenArguments& given, CommandLineRequest& request);
+
+struct OptionRow {
+    QCommandLineOption option;
+    ApplyOption apply;
+};
+
+CommandLineRequest NotAColour(const QStringList& arguments, const QString& option, const QString& value) {
+    return Failure(
+        arguments,
+        QStringLiteral("%1: '%2' is not a colour (try %3)").arg(option, Shown(value), ColorExamples()));
+}
+
+void ApplyColor(const QString& value, const GivenArguments& given, CommandLineRequest& request) {
+    request.startColor = ReadColorArgument(value.toStdString());
+    if (!request.startColor) {
+        request = NotAColour(given.all, QStringLiteral("--color"), value);
+    }
+}
+
+void ApplyPrint(const QString& value, const GivenArguments& given, CommandLineRequest& request) {
+    const std::string name = value.toStdString();
+    if (std::find(kPrintFormatNames.begin(), kPrintFormatNames.end(), name) == kPrintFormatNames.end()) {
+        request = Failure(
+            given.all,
+            QStringLiteral("--print: '%1' is no format (one of %2)").arg(Shown(value), FormatNames(u", ")));
+        return;
+    }
+    request.printFormat = value;
+}
+
+// The text colour is the option's value, the background the first argument that is no option.
+void ApplyContrast(const QString& value, const GivenArguments& given, CommandLineRequest& request) {
+    const QString option = QStringLiteral("--contrast");
+    if (given.positional.isEmpty()) {
+        request = Failure(given.all,
+                          option + QStringLiteral(": needs two colours, the text's and the background's"));
+        return;
+    }
+    const std::optional<ColorRef> text = ReadColorArgument(value.toStdString());
+    const std::optional<ColorRef> background = ReadColorArgument(given.positional.first().toStdString());
+    if (!text || !background) {
+        request = NotAColour(given.all, option, text ? given.positional.first() : value);
+        return;
+    }
+    request = {CommandLineAction::PrintContrast,
+               QString::fromStdString(ContrastReport(*text, *background)),
+               std::nullopt,
+               {}};
+}
+
+QCommandLineOption Hidden(QCommandLineOption option) {
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    return option;
+}
+
+// Every option the program takes, in the order of --help. The first given row that answers by itself (help,
+// version, pick, contrast) or fails ends the reading, so the order is also which one wins when several are
+// given.
+std::vector<OptionRow> OptionTable() {
+    const QString valueName = QStringLiteral("VALUE");
+    return {
+        {QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
+                            QStringLiteral("Show this help and exit.")),
+         [](const QString&, const GivenArguments&, CommandLineRequest& request) {
+             request.action = CommandLineAction::ShowHelp;
+         }},
+        {QCommandLineOption({QStringLiteral("v"), QStringLiteral("version")},
+                            QStringLiteral("Show the version and exit.")),
+         [](const QString&, const GivenArguments&, CommandLineRequest& request) {
+             request = {CommandLineAction::ShowVersion, VersionText(), std::nullopt, {}};
+         }},
+        {QCommandLineOption(
+             QStringLiteral("pick"),
+             QStringLiteral("Pick a colour from the screen at once, without the window, print it "
+                            "as #rrggbb and exit; Esc or a failure exits 1. The settings file is "
+                            "neither read nor written.")),
+         [](const QString&, const GivenArguments&, CommandLineRequest& request) {
+             request = {CommandLineAction::Pick, {}, std::nullopt, {}};
+         }},
+        {QCommandLineOption(QStringLiteral("contrast"),
+                            QStringLiteral("Print the WCAG contrast of text colour FG on background BG (any "
+                                           "colour --color takes): the ratio and five verdicts, one a line, "
+                                           "and exit."),
+                            QStringLiteral("FG> <BG")),
+         ApplyContrast},
+        {QCommandLineOption(QStringLiteral("color"),
+                            QStringLiteral("Start with this colour instead of the saved one: a web colour "
+                                           "(#rrggbb, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), "
+                                           "color(), a CSS colour name) or the decimal "
+                                           "format's number, red in the lowest byte; for example %1.")
+                                .arg(ColorExamples()),
+                            valueName),
+         ApplyColor},
+        {QCommandLineOption(QStringLiteral("print"),
+                            QStringLiteral("When the program ends, print the colour shown in FORMAT: %1.")
+                                .arg(FormatNames(u", ")),
+                            QStringLiteral("FORMAT")),
+         ApplyPrint},
+        // A session manager that restores the session starts the program again with the id it was given.
+        {Hidden(QCommandLineOption(QStringLiteral("session"), QString(), QStringLiteral("ID"))),
+         [](const QString&, const GivenArguments&, CommandLineRequest&) {}},
+    };
+}
+
 } // namespace
 
 CommandLineRequest ParseCommandLine(const QStringList& arguments) {
@@ -69,63 +205,35 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Ambrel, a colour picker: mix a colour and copy it as text."));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help and exit."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Show the version and exit."));
-    const QCommandLineOption color(
-        QStringLiteral("color"),
-        QStringLiteral(
-            "Start with this colour instead of the saved one: #rrggbb, rgb(), hsl(), hwb(), lab(), "
-            "lch(), oklab(), oklch(), color(), a CSS colour name or a decimal number."),
-        QStringLiteral("VALUE"));
-    const QCommandLineOption print(
-        QStringLiteral("print"),
-        QStringLiteral("When the program ends, print the colour shown in FORMAT: %1.")
-            .arg(FormatNames(u", ")),
-        QStringLiteral("FORMAT"));
-    const QCommandLineOption pick(
-        QStringLiteral("pick"),
-        QStringLiteral("Pick a colour from the screen at once, without the window, print it as #rrggbb and "
-                       "exit; Esc or a failure exits 1. The settings file is neither read nor written."));
     // "-reverse" is one unknown word, not "-r -e -v ..." that would ask for the version.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.addOption(help);
-    parser.addOption(version);
-    parser.addOption(color);
-    parser.addOption(print);
-    parser.addOption(pick);
-    // parse(), not process(): an unknown option is no error here. An option given last without its value is
-    // set with an empty one, which reads as no colour and no format.
+    const std::vector<OptionRow> table = OptionTable();
+    for (const OptionRow& row : table) {
+        parser.addOption(row.option);
+    }
+    // parse(), not process(): the failure is ours to word. An option given last without its value is set with
+    // an empty one, which reads as no colour and no format.
     static_cast<void>(parser.parse(arguments));
-    if (parser.isSet(help)) {
-        return {CommandLineAction::ShowHelp, HelpText(parser, arguments), std::nullopt, {}};
+    if (const QStringList unknown = parser.unknownOptionNames(); !unknown.isEmpty()) {
+        return Failure(arguments,
+                       QStringLiteral("unknown option '%1' (see '%2 --help')")
+                           .arg(Shown(AsGiven(arguments, unknown.first())), ProgramName(arguments)),
+                       CommandLineAction::Misuse);
     }
-    if (parser.isSet(version)) {
-        return {CommandLineAction::ShowVersion, VersionText(), std::nullopt, {}};
-    }
-    if (parser.isSet(pick)) {
-        return {CommandLineAction::Pick, {}, std::nullopt, {}};
-    }
+    const QStringList positional = parser.positionalArguments();
+    const GivenArguments given{arguments, positional};
     CommandLineRequest request;
-    if (parser.isSet(color)) {
-        const QString value = parser.value(color);
-        request.startColor = ReadColorArgument(value.toStdString());
-        if (!request.startColor) {
-            return Failure(arguments,
-                           QStringLiteral("--color: '%1' is not a colour (try #9aff00, "
-                                          "rgb(154, 255, 0), hsl(84, 100%, 50%), oklch(90.2% 0.2523 132.45), "
-                                          "orange or 10157978)")
-                               .arg(Shown(value)));
+    for (const OptionRow& row : table) {
+        if (request.action != CommandLineAction::Run) {
+            break;
+        }
+        if (parser.isSet(row.option)) {
+            row.apply(row.option.valueName().isEmpty() ? QString() : parser.value(row.option), given,
+                      request);
         }
     }
-    if (parser.isSet(print)) {
-        request.printFormat = parser.value(print);
-        const std::string name = request.printFormat.toStdString();
-        if (std::find(kPrintFormatNames.begin(), kPrintFormatNames.end(), name) == kPrintFormatNames.end()) {
-            return Failure(arguments, QStringLiteral("--print: '%1' is no format (one of %2)")
-                                          .arg(Shown(request.printFormat), FormatNames(u", ")));
-        }
+    if (request.action == CommandLineAction::ShowHelp) {
+        request.text = HelpText(parser, arguments);
     }
     return request;
 }

@@ -8,12 +8,13 @@
 
 namespace ambrel {
 
-enum class CommandLineAction { Run, ShowHelp, ShowVersion, Fail, Pick };
+// Fail: a value that does not read (status 1); Misuse: an option the program does not know (status 2).
+enum class CommandLineAction { Run, ShowHelp, ShowVersion, Fail, Misuse, Pick, PrintContrast };
 
 struct CommandLineRequest {
     CommandLineAction action = CommandLineAction::Run;
-    // What to print before leaving: help and version on standard output, a failure's one line on standard
-    // error.
+    // What to print before leaving: help, version and the contrast report on standard output, a failure's or
+    // misuse's one line on standard error.
     QString text;
     // --color: the colour to start with instead of the saved one.
     std::optional<ColorRef> startColor;
@@ -21,10 +22,13 @@ struct CommandLineRequest {
     QString printFormat;
 };
 
+// An option the program does not know is a misuse, named in one line that points to --help. Otherwise
 // --help (-h) and --version (-v) answer and leave, help first when both are given. --pick picks a colour
-// from the screen instead of opening the window; the other options do not matter then. --color VALUE and
-// --print FORMAT shape the run; a value that does not read is a failure, named in one line. Unknown options
-// and other arguments are ignored, so the program starts as without them.
+// from the screen instead of opening the window; the other options do not matter then. --contrast FG BG
+// reports the contrast of text colour FG on background BG without any window. --color VALUE and
+// --print FORMAT shape the run; a value that does not read is a failure, named in one line. "-session ID",
+// which a session manager hands back when it restores a session, and arguments that are no options are
+// ignored.
 CommandLineRequest ParseCommandLine(const QStringList& arguments);
 
 // The arguments as the command line gave them, in the local encoding.

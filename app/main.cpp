@@ -3,14 +3,15 @@
 #include "app/PickCommand.h"
 #include "colour/ColorArguments.h"
 #include "platform/desktop/DisplayCheck.h"
-#include "platform/desktop/FontConfigPreload.h"
-#include "platform/drawing/Resources.h"
+#include "platform/desktop/QtPluginFolders.h"
+#include "platform/desktop/QtStartGuard.h"
 #include "platform/desktop/Translations.h"
+#include "platform/drawing/EchoedText.h"
+#include "platform/drawing/Resources.h"
 #include "window/Form1.h"
 #include "window/SettingsGuard.h"
 
 #include <QApplication>
-#include <QThreadPool>
 #include <array>
 #include <cstdio>
 #include <optional>
@@ -19,20 +20,24 @@
 int main(int argc, char* argv[]) {
     ambrel::SetApplicationIdentity();
     const ambrel::CommandLineRequest request = ambrel::ParseCommandLine(ambrel::ArgumentsOf(argc, argv));
-    if (request.action == ambrel::CommandLineAction::Fail) {
-        // Before any window: a value that does not read never starts the program.
+    if (request.action == ambrel::CommandLineAction::Fail ||
+        request.action == ambrel::CommandLineAction::Misuse) {
+        // Before any window: a value that does not read, or an option mistyped, never starts the program.
         std::fputs(request.text.toLocal8Bit().constData(), stderr);
-        return 1;
+        return request.action == ambrel::CommandLineAction::Misuse ? 2 : 1;
     }
     if (request.action == ambrel::CommandLineAction::ShowHelp ||
-        request.action == ambrel::CommandLineAction::ShowVersion) {
+        request.action == ambrel::CommandLineAction::ShowVersion ||
+        request.action == ambrel::CommandLineAction::PrintContrast) {
         std::fputs(request.text.toLocal8Bit().constData(), stdout);
         return 0;
     }
 
     // Without a display Qt would abort with a core dump: one line and status 1 instead, as X programs do.
     if (const std::optional<std::string> problem = ambrel::DisplayProblem()) {
-        std::fprintf(stderr, "ostrel: %s\n", problem->c_str());
+        // The display's name comes from the environment: shown as it is, never as line breaks or turns.
+        const QString shown = ambrel::EchoedText(QString::fromLocal8Bit(*problem));
+        std::fprintf(stderr, "ostrel: %s\n", shown.toLocal8Bit().constData());
         return 1;
     }
 
@@ -41,17 +46,15 @@ int main(int argc, char* argv[]) {
     char fallbackName[] = "ostrel";
     std::array<char*, 2> qtArguments = {argc > 0 && argv[0] != nullptr ? argv[0] : fallbackName, nullptr};
     int qtArgumentCount = 1;
-    // Fontconfig reads its files on another thread while Qt connects to the display and loads its plugins.
-    ambrel::FontConfigPreload fontConfig;
+    // The display may still be lost before Qt is connected to it (a server that restarts): one line and
+    // status 1 then too.
+    ambrel::QtStartGuard startGuard("ostrel");
     QApplication app(qtArgumentCount, qtArguments.data());
-    // Qt's painter hands a fill of many rows to the application's thread pool, a thread for each 64 rows or
-    // so: the window's tall frames would start four threads at start-up to paint a few hundred pixels.
-    QThreadPool::globalInstance()->setMaxThreadCount(1);
+    startGuard.Release();
+    ambrel::KeepExecutableFolderOutOfPluginPaths();
     QApplication::setWindowIcon(ambrel::ApplicationIcon());
     // The colour dialog and the message box in the user's language; the window's captions are its own.
     ambrel::InstallQtTranslations(app);
-    // Every path from here on uses fonts.
-    fontConfig.Wait();
     if (request.action == ambrel::CommandLineAction::Pick) {
         return ambrel::PickFromCommandLine();
     }

@@ -15,10 +15,10 @@ enum class WebNotation {
     Hsv,    // "hsv(83.76, 100%, 100%)"
     QColor, // "QColor(154, 255, 0)", for Qt code
     // CSS Color 4's Lab family (LabNotationWriter.h)
-    Oklch, // "oklch(89.7% 0.2175 130.7)"
-    Oklab, // "oklab(89.7% -0.142 0.1647)"
-    Lab,   // "lab(91.23% -51.67 85.76)"
-    Lch,   // "lch(91.23% 100.12 121.07)"
+    Oklch, // "oklch(90.2% 0.2523 132.45)"
+    Oklab, // "oklab(90.2% -0.17 0.1861)"
+    Lab,   // "lab(91.2% -53.4 85.3)"
+    Lch,   // "lch(91.2% 100.6 122)"
 };
 
 // The notations of the preview's copy menu, in its order.

@@ -15,7 +15,7 @@ namespace {
 
 // How many characters each layout holds: far more than the widest box shows, few enough to lay out at once.
 constexpr qsizetype kSlice = 1024;
-// QLineEdit's own margins between its contents rectangle and the text.
+// QLineEdit's own margins between its contents rectangle and the text, which it does not publish.
 constexpr int kHorizontalMargin = 2;
 constexpr int kVerticalMargin = 1;
 
@@ -49,11 +49,11 @@ private:
 
 } // namespace
 
-LongTextLineEdit::LongTextLineEdit(QWidget* parent) : TextBox(parent) {
+LongTextLineEdit::LongTextLineEdit(QWidget* parent) : QLineEdit(parent) {
     setMaxLength(std::numeric_limits<int>::max());
     // Left to right for good, as the window is: with the direction left to the text, Qt looks through the
-    // whole text for it at every caret measure, 140 ms a key with ten megabytes. The direction key is the one
-    // way a line edit takes a direction of its own.
+    // whole text for it at every caret measure, a pause at every key with megabytes. QLineEdit has no setter
+    // for its text's direction (setLayoutDirection() does not reach the text); it takes one from this key.
     QKeyEvent leftToRight(QEvent::KeyPress, Qt::Key_Direction_L, Qt::NoModifier);
     QLineEdit::keyPressEvent(&leftToRight);
 }

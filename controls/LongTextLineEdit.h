@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/TextBox.h"
+#include <QLineEdit>
 
 namespace ambrel {
 
@@ -9,7 +9,7 @@ namespace ambrel {
 // Beyond kLongText characters this box paints, and maps mouse positions on, only the part of the text around
 // the caret; the text itself, editing and the clipboard stay QLineEdit's. The caret does not blink then.
 // Unlike QLineEdit it has no length limit unless one is set.
-class LongTextLineEdit : public TextBox {
+class LongTextLineEdit : public QLineEdit {
     Q_OBJECT
 
 public:

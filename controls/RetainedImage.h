@@ -40,11 +40,6 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    // Copies the region (widget coordinates) of the image straight into the pixels the widget is painted in,
-    // where those are 32-bit rows at the image's own scale: setting up a painter costs more than copying a
-    // swatch. False where a painter has to draw.
-    [[nodiscard]] bool CopyInto(const QRegion& region) const;
-
     Surface image_;
     DeviceContext dc_{image_};
 };

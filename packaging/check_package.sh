@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Checks a built Debian package of Ambrel: lintian, the control fields, the contents list, the unpacked files
 # and program, and an install into a throwaway root (never into this machine's own) from which the program
-# starts through its desktop entry under Xvfb and keeps its settings in the configuration folder.
+# starts through its desktop entry under Xvfb and keeps its settings in the configuration folder; as root, an
+# install into this machine's /usr as well, seen through overlays (check_root_install.sh), from which the
+# program run by root writes nothing under /usr.
 # $1 the package, $2 the desktop id, $3 the source folder.
 set -u
 deb=$1
@@ -146,4 +148,20 @@ APP_PID=""
 [ -s "$config/Ambrel/Ostrel.ini" ] || fail "no settings in $config/Ambrel/Ostrel.ini"
 grep -qx "Tab=1" "$config/Ambrel/Ostrel.ini" || fail "the settings file lacks its keys"
 [ ! -e "$root/usr/bin/Ostrel.ini" ] || fail "the settings went beside the installed program"
+
+# Installed for real and run by root from /: nothing new under /usr. Where this machine gives no mount
+# namespace with overlays, that step is left out and said so.
+if [ "$(id -u)" = 0 ] && command -v unshare >/dev/null && unshare -m true 2>/dev/null; then
+    mkdir "$work/root-install"
+    status=0
+    unshare -m --propagation private "$here/check_root_install.sh" "$deb" "$work/root-install" "$wm_class" \
+        "$exit_at" || status=$?
+    case $status in
+    0) ;;
+    77) echo "package: no overlay could be mounted here, so the install as root was not tried" ;;
+    *) exit 1 ;;
+    esac
+else
+    echo "package: not root, or no mount namespace here, so the install as root was not tried"
+fi
 echo "package: ok ($(basename "$deb"), $(du -k "$deb" | cut -f1) KiB)"

@@ -12,6 +12,14 @@ out=$root/package
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all DEB_CXXFLAGS_MAINT_STRIP=-g
 cxxflags="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
 ldflags=$(dpkg-buildflags --get LDFLAGS)
+# Reproducible: every time the package holds (its files', its archive members') is the last commit's, as
+# Debian's reproducible builds have it (SOURCE_DATE_EPOCH, which CPack follows), so two runs on one tree give
+# the same bytes. Outside a git checkout, the time of the top CMakeLists.txt stands in.
+if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+    SOURCE_DATE_EPOCH=$(git -C "$source" log -1 --format=%ct 2>/dev/null) || SOURCE_DATE_EPOCH=""
+    [ -n "$SOURCE_DATE_EPOCH" ] || SOURCE_DATE_EPOCH=$(stat -c %Y "$source/CMakeLists.txt")
+fi
+export SOURCE_DATE_EPOCH
 generator=()
 [ -f "$tree/CMakeCache.txt" ] || generator=(-G Ninja)
 cmake -S "$source" -B "$tree" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \

@@ -6,6 +6,12 @@ cd "$(dirname "$0")/.."
 ambrel_install_missing "${AMBREL_BUILD_PACKAGES[@]}" "${AMBREL_TEST_PACKAGES[@]}"
 ambrel_configure -DAMBREL_WERROR=ON -DAMBREL_TESTS=ON
 cmake --build build
+# Qt makes /tmp/runtime-<user> for a run without a runtime folder: the tests get one in the build folder.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    [ -d build/runtime ] || mkdir -m 700 build/runtime
+    XDG_RUNTIME_DIR=$PWD/build/runtime
+    export XDG_RUNTIME_DIR
+fi
 ctest --test-dir build --no-tests=error --output-on-failure --timeout 600 -j "$(nproc)"
 
 # The drawing layer's fuzz test again, everything it links built with the sanitizers.

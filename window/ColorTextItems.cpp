@@ -1,5 +1,7 @@
 #include "colour/PastedColor.h"
 #include "controls/PictureBox.h"
+#include "platform/desktop/ClipboardText.h"
+#include "platform/drawing/EchoedText.h"
 #include "platform/drawing/SingleByteText.h"
 #include "window/Form1.h"
 #include "window/PreviewMenu.h"
@@ -15,6 +17,10 @@
 #include <QMimeData>
 #include <QToolTip>
 #include <array>
+#include <chrono>
+#include <cstdint>
+#include <cstring>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -27,11 +33,12 @@ const QString kPasteCaption = QStringLiteral("Вставить цвет");
 // How a text is named in a message: on one line, and short.
 QString Quoted(const QString& text) {
     constexpr qsizetype kLongest = 32;
-    QString shown = text.simplified();
-    if (shown.size() > kLongest) {
-        shown = shown.left(kLongest - 1) + QChar(0x2026);
+    const QString trimmed = text.trimmed();
+    if (trimmed.size() > kLongest) {
+        return QStringLiteral("«%1%2»").arg(EchoedText(QStringView(trimmed).left(kLongest - 1)),
+                                            QChar(0x2026));
     }
-    return QStringLiteral("«%1»").arg(shown);
+    return QStringLiteral("«%1»").arg(EchoedText(trimmed));
 }
 
 const std::array<QString, 5> kFormatNames = {QStringLiteral("Dec"), QStringLiteral("Hex"),
@@ -44,9 +51,49 @@ std::optional<ColorRef> ColourNamedBy(const QString& text, const FormState& stat
                            static_cast<ByteOrder>(state.ByteOrder));
 }
 
-QString ClipboardText() {
-    const QClipboard* clipboard = QGuiApplication::clipboard();
-    return clipboard != nullptr ? clipboard->text() : QString();
+// Why a text was not taken, in a note for the user.
+QString WhyNotAColour(const QString& text, const FormState& state) {
+    const QString format =
+        state.FormatMode < kFormatNames.size() ? kFormatNames[state.FormatMode] : QString();
+    return QStringLiteral("%1 — не цвет:\nни веб-запись (#9aff00, rgb(), hsl(), имя), ни запись %2")
+        .arg(Quoted(text), format);
+}
+
+// Never a message box: a short note where the colour would have shown.
+void ShowNote(PictureBox& preview, const QString& note) {
+    QToolTip::showText(preview.mapToGlobal(preview.rect().center()), note, &preview);
+}
+
+// A colour dragged from another program: red, green, blue and alpha, 16 bits each in the machine's byte
+// order, and nothing else.
+const QString kColourType = QStringLiteral("application/x-color");
+
+std::optional<ColorRef> ColourFromPayload(const QByteArray& payload) {
+    std::array<std::uint16_t, 4> channels{};
+    if (payload.size() != static_cast<qsizetype>(sizeof(channels))) {
+        return std::nullopt;
+    }
+    std::memcpy(channels.data(), payload.constData(), sizeof(channels));
+    const auto byte = [](std::uint16_t value) { return (value + 128) / 257; };
+    return ComposeColor(byte(channels[0]), byte(channels[1]), byte(channels[2]));
+}
+
+// A clipboard owner that does not answer in this time is given up: the window never waits on another
+// program.
+constexpr std::chrono::seconds kClipboardPatience{1};
+
+// Why the clipboard gave no colour, where it gave no text to name.
+QString WhyNoClipboardText(ClipboardReading::Kind kind) {
+    switch (kind) {
+    case ClipboardReading::Kind::TooLong:
+        return QStringLiteral("В буфере обмена не цвет: текст слишком длинный");
+    case ClipboardReading::Kind::NoAnswer:
+        return QStringLiteral("Программа, владеющая буфером обмена, не отвечает");
+    case ClipboardReading::Kind::Text:
+    case ClipboardReading::Kind::NoText:
+        break;
+    }
+    return QStringLiteral("В буфере обмена нет текста");
 }
 
 } // namespace
@@ -75,17 +122,27 @@ void Form1::ConnectColorTextItems(PreviewMenu& menu) {
     QAction* paste = menu.AddItem(
         kPasteCaption, [this] { PasteColor(); }, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
     // While the menu is open the item says when the clipboard holds no colour, and cannot be chosen; once it
-    // closes the item is whole again, so that its shortcut always answers.
-    connect(&menu.Menu(), &QMenu::aboutToShow, this, [this, paste] {
-        const QString text = ClipboardText();
-        const bool readable = ColourNamedBy(text, state_).has_value();
-        paste->setEnabled(readable);
-        paste->setText(readable
-                           ? kPasteCaption
-                           : kPasteCaption + (text.isEmpty() ? QStringLiteral(" (в буфере обмена нет текста)")
-                                                             : QStringLiteral(" (в буфере обмена не цвет)")));
+    // closes the item is whole again, so that its shortcut always answers. The menu opens at once: the item
+    // changes when the clipboard's owner answers, and stays as it is while the owner says nothing.
+    const auto openings = std::make_shared<int>(0);
+    connect(&menu.Menu(), &QMenu::aboutToShow, this, [this, paste, openings] {
+        const int opening = ++*openings;
+        RequestClipboardText(
+            *paste, kClipboardPatience, [this, paste, openings, opening](const ClipboardReading& reading) {
+                if (*openings != opening || reading.kind == ClipboardReading::Kind::NoAnswer) {
+                    return;
+                }
+                const bool readable = ColourNamedBy(reading.text, state_).has_value();
+                paste->setEnabled(readable);
+                paste->setText(readable
+                                   ? kPasteCaption
+                                   : kPasteCaption + (reading.kind == ClipboardReading::Kind::NoText
+                                                          ? QStringLiteral(" (в буфере обмена нет текста)")
+                                                          : QStringLiteral(" (в буфере обмена не цвет)")));
+            });
     });
-    connect(&menu.Menu(), &QMenu::aboutToHide, this, [paste] {
+    connect(&menu.Menu(), &QMenu::aboutToHide, this, [paste, openings] {
+        ++*openings;
         paste->setEnabled(true);
         paste->setText(kPasteCaption);
     });
@@ -113,30 +170,22 @@ bool Form1::TakeColorText(const QString& text) {
     return colour && SetColor(*colour, true, true);
 }
 
-bool Form1::PasteColor() {
-    const QString text = ClipboardText();
-    if (TakeColorText(text)) {
-        QToolTip::hideText();
-        return true;
-    }
-    // Never a message box: a short note where the colour would have shown.
-    QString why;
-    if (text.isEmpty()) {
-        why = QStringLiteral("В буфере обмена нет текста");
-    } else {
-        const QString format =
-            state_.FormatMode < kFormatNames.size() ? kFormatNames[state_.FormatMode] : QString();
-        why = QStringLiteral("%1 — не цвет:\nни веб-запись (#9aff00, rgb(), hsl(), имя), ни запись %2")
-                  .arg(Quoted(text), format);
-    }
-    const PictureBox* preview = ui_.picColor;
-    QToolTip::showText(preview->mapToGlobal(preview->rect().center()), why, ui_.picColor);
-    return false;
+void Form1::PasteColor() {
+    RequestClipboardText(*this, kClipboardPatience, [this](const ClipboardReading& reading) {
+        if (reading.kind == ClipboardReading::Kind::Text && TakeColorText(reading.text)) {
+            QToolTip::hideText();
+            return;
+        }
+        ShowNote(*ui_.picColor, reading.kind == ClipboardReading::Kind::Text
+                                    ? WhyNotAColour(reading.text, state_)
+                                    : WhyNoClipboardText(reading.kind));
+    });
 }
 
 void Form1::dragEnterEvent(QDragEnterEvent* event) {
+    // Whatever could hold a colour is let in: a drop that holds none then says why, as a paste does.
     const QMimeData* mime = event->mimeData();
-    if (mime->hasColor() || (mime->hasText() && ColourNamedBy(mime->text(), state_))) {
+    if ((event->source() != nullptr && mime->hasColor()) || mime->hasFormat(kColourType) || mime->hasText()) {
         event->acceptProposedAction();
     } else {
         event->ignore();
@@ -145,19 +194,37 @@ void Form1::dragEnterEvent(QDragEnterEvent* event) {
 
 void Form1::dropEvent(QDropEvent* event) {
     const QMimeData* mime = event->mimeData();
-    bool taken = false;
-    if (mime->hasColor()) {
-        const QColor colour = qvariant_cast<QColor>(mime->colorData());
-        taken = colour.isValid() &&
-                SetColor(ComposeColor(colour.red(), colour.green(), colour.blue()), true, true);
-    } else if (mime->hasText()) {
-        taken = TakeColorText(mime->text());
+    std::optional<ColorRef> colour;
+    QString why;
+    if (event->source() != nullptr && mime->hasColor()) {
+        // Dragged inside the program (from the colour dialog's wells): Qt hands over the colour itself.
+        const QColor dragged = qvariant_cast<QColor>(mime->colorData());
+        if (dragged.isValid()) {
+            colour = ComposeColor(dragged.red(), dragged.green(), dragged.blue());
+        }
+    } else if (mime->hasFormat(kColourType)) {
+        const QByteArray payload = mime->data(kColourType);
+        colour = ColourFromPayload(payload);
+        if (!colour) {
+            why = QStringLiteral("Перетащенный цвет не прочитан: в записи %1 должно быть 8 байт, а пришло %2")
+                      .arg(kColourType)
+                      .arg(payload.size());
+        }
     }
-    if (taken) {
+    if (!colour && mime->hasText()) {
+        const QString text = mime->text();
+        colour = ColourNamedBy(text, state_);
+        if (!colour) {
+            why = text.isEmpty() ? QStringLiteral("В перетащенном нет текста") : WhyNotAColour(text, state_);
+        }
+    }
+    if (colour && SetColor(*colour, true, true)) {
+        QToolTip::hideText();
         event->acceptProposedAction();
-    } else {
-        event->ignore();
+        return;
     }
+    event->ignore();
+    ShowNote(*ui_.picColor, why.isEmpty() ? QStringLiteral("Перетащенное — не цвет") : why);
 }
 
 } // namespace ambrel

@@ -1,7 +1,7 @@
 #include "controls/CBox.h"
-#include "controls/skin/CSkinButton.h"
 #include "controls/MouseArgs.h"
 #include "controls/PictureBox.h"
+#include "controls/skin/CSkinButton.h"
 #include "window/AboutText.h"
 #include "window/ColorChooser.h"
 #include "window/Form1.h"
@@ -108,6 +108,7 @@ void Form1::Tb_MouseUp(int Button, int, float, float) {
         ui_.picTb[static_cast<std::size_t>(page)]->raise();
         KeepCoveredPagesOutOfTabChain(static_cast<std::size_t>(page));
     }
+    idleSave_.Notice();
 }
 
 } // namespace ambrel

@@ -7,7 +7,11 @@
 
 namespace ambrel {
 
-Form1::Form1(FilePath iniPath, QWidget* parent) : QWidget(parent) {
+Form1::Form1(FilePath iniPath, QWidget* parent)
+    : QWidget(parent),
+      idleSave_([this] { return CurrentSettings(); },
+                [this](const SettingValues& values) { return WriteSettingsWhileRunning(values); },
+                kIdleSaveDelay) {
     state_.IniPath = std::move(iniPath);
     // A right-to-left language of Qt's own translations turns the application around, for its dialogs; the
     // window keeps its own layout, with its sliders rising to the right.

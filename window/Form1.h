@@ -6,6 +6,7 @@
 #include "platform/desktop/Pointer.h"
 #include "platform/files/SettingsLocation.h"
 #include "window/FormState.h"
+#include "window/IdleSave.h"
 #include "window/RightAlignedCaption.h"
 
 #include <QPointer>
@@ -22,6 +23,7 @@ class QDropEvent;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMoveEvent;
 class QRadioButton;
 class QSlider;
 
@@ -29,6 +31,7 @@ namespace ambrel {
 
 class CBox;
 class CLine;
+class ContrastWindow;
 class CSkinButton;
 class PictureBox;
 class PreviewMenu;
@@ -148,24 +151,47 @@ public:
     // The preview's context menu (PreviewMenuItems.cpp).
     [[nodiscard]] PreviewMenu& ContextMenu() { return *previewMenu_; }
 
+    // The contrast window (ContrastItems.cpp), one for the run: opens it, or brings it to the front.
+    void OpenContrastWindow();
+    // nullptr until it is first opened.
+    [[nodiscard]] ContrastWindow* ContrastCheck() const;
+    // A suggested text colour taken: it becomes the current colour on the end that shows the text.
+    void TakeSuggestedText(std::uint8_t textEnd, ColorRef colour);
+
     // Colour texts of other tools: copy as, paste, drop (ColorTextItems.cpp). Every colour taken goes through
     // SetColor like the colour dialog's.
     // Puts the effective colour on the clipboard in that notation.
     void CopyColorAs(WebNotation notation);
-    // Takes the clipboard's text as a colour (ReadPastedColor in the current format). When it names none,
-    // nothing changes, a tooltip at the preview says why, and the result is false.
-    bool PasteColor();
+    // Takes the clipboard's text as a colour (ReadPastedColor in the current format) once its owner has given
+    // it: at once where it is ours or the platform is not X11, otherwise as soon as the owner answers. When
+    // the text names no colour, or the owner does not answer within a second, nothing changes and a tooltip
+    // at the preview says why.
+    void PasteColor();
     // Takes a pasted or dropped text; false, with nothing changed, when it names no colour.
     bool TakeColorText(const QString& text);
 
     // Settings, start-up and shut-down (Startup.cpp).
-    // Writes all twelve settings, then ends the program; runs once, whatever closes the window.
+    // Writes all twelve settings, then ends the program (exit status 1 when they could not be written);
+    // runs once, whatever closes the window.
     void ShutDown();
     // Writes all twelve settings now, unless the shut-down already has: for a session that asks its programs
-    // to save, and for an end that runs no handler of the window (a display that goes away).
-    void SaveSettings();
+    // to save, and for an end that runs no handler of the window (a display that goes away). A write that
+    // fails says so in one line on standard error; false then.
+    bool SaveSettings();
     // What ends the program once the settings are written; by default the event loop is left at once.
     void SetProgramEnd(std::function<void()> end);
+    // What ends the wait for another program's write of the settings file before the time runs out (a second
+    // request to quit); the settings are written then without waiting further.
+    void SetSaveInterruption(std::function<bool()> interrupted);
+    // The twelve values the exit would write now, indexed by SettingKey.
+    [[nodiscard]] SettingValues CurrentSettings() const;
+    // Settings changed and not written yet: written once nothing has changed for kIdleSaveDelay.
+    [[nodiscard]] bool IsIdleSavePending() const { return idleSave_.IsWaiting(); }
+    static constexpr std::chrono::milliseconds kIdleSaveDelay{2000};
+
+signals:
+    // PaintGradientEnd has stored an end and marked the active one.
+    void GradientEndsPainted();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -173,6 +199,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     // Settings, start-up and shut-down (Startup.cpp): the close box and Exit alike; never cancelled.
     void closeEvent(QCloseEvent* event) override;
+    // A window moved by the user or the window manager: its place is one of the settings.
+    void moveEvent(QMoveEvent* event) override;
     // A colour or a colour text dropped on the window (ColorTextItems.cpp); the text boxes keep their own.
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -193,6 +221,8 @@ private:
     void ConnectPreviewMenu();
     // ColorTextItems.cpp
     void ConnectColorTextItems(PreviewMenu& menu);
+    // ContrastItems.cpp
+    void ConnectContrastItem(PreviewMenu& menu);
     // What screen readers hear (AccessibleNames.cpp): the fixed names, then those that follow the colour.
     void NameControls();
     void NameColourDisplays();
@@ -204,8 +234,12 @@ private:
     // Settings, start-up and shut-down (Startup.cpp).
     // Restores the saved state through the ordinary handlers; the constructor runs it once.
     void StartUp();
+    // The idle save's write: it does not keep the window waiting on another program's write.
+    bool WriteSettingsWhileRunning(const SettingValues& values) const;
     std::function<void()> programEnd_;
+    std::function<bool()> saveInterrupted_;
     bool shutDown_ = false;
+    IdleSave idleSave_;
     // The saved position in twips, kept as read where the platform places windows itself.
     std::optional<QPoint> keptPositionTwips_;
     // Gradient bar (GradientInput.cpp): from a left press on the bar to its release or the loss of the mouse.
@@ -224,6 +258,8 @@ private:
     std::unique_ptr<PreviewMenu> previewMenu_;
     ScreenPickFactory screenPicker_;
     QPointer<ColorPickSession> screenPick_;
+    // The contrast window (ContrastItems.cpp), a child of this one.
+    QPointer<ContrastWindow> contrastWindow_;
 };
 
 } // namespace ambrel

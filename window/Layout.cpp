@@ -1,10 +1,8 @@
 #include "controls/CBox.h"
 #include "controls/CLine.h"
-#include "controls/skin/CSkinButton.h"
 #include "controls/LongTextLineEdit.h"
 #include "controls/PictureBox.h"
-#include "controls/Slider.h"
-#include "controls/TextBox.h"
+#include "controls/skin/CSkinButton.h"
 #include "platform/drawing/Fonts.h"
 #include "platform/drawing/PropertyBag.h"
 #include "platform/drawing/Resources.h"
@@ -129,7 +127,7 @@ PictureBox* MakePage(QWidget* parent) {
 }
 
 QSlider* MakeSlider(QWidget* parent, int minimum, int maximum, int tickEvery) {
-    auto* slider = InFrame(new Slider(Qt::Horizontal, parent));
+    auto* slider = InFrame(new QSlider(Qt::Horizontal, parent));
     slider->setRange(minimum, maximum);
     slider->setSingleStep(1);
     slider->setPageStep(5);
@@ -155,7 +153,7 @@ private:
 // A line edit lays its text out again at every change of style, font or length limit: a box is made empty
 // and given its text once it has all of them, so that the text is shaped once, in the box's own font.
 QLineEdit* MakeNumberBox(QWidget* parent) {
-    auto* box = new TextBox(parent);
+    auto* box = new QLineEdit(parent);
     box->setFont(WindowFont(true));
     return box;
 }

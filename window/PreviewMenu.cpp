@@ -26,7 +26,10 @@ QAction* PreviewMenu::AddItem(const QString& caption, std::function<void()> run,
 }
 
 QMenu* PreviewMenu::AddSubmenu(const QString& caption) {
-    return menu_->addMenu(caption);
+    QMenu* submenu = menu_->addMenu(caption);
+    // A submenu is a window of its own, which takes the application's font rather than its parent's.
+    submenu->setFont(menu_->font());
+    return submenu;
 }
 
 void PreviewMenu::Popup(const QPoint& global) {

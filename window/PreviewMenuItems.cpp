@@ -11,6 +11,7 @@ void Form1::ConnectPreviewMenu() {
         QStringLiteral("Взять цвет с экрана"), [this] { PickScreenColor(); },
         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     ConnectColorTextItems(*previewMenu_);
+    ConnectContrastItem(*previewMenu_);
 
     PictureBox* preview = ui_.picColor;
     preview->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
+#include <cmath>
 
 namespace ambrel {
 
@@ -21,15 +22,6 @@ constexpr double kStepDivisor = 255.0;
 
 std::size_t At(std::int16_t index) {
     return static_cast<std::size_t>(index);
-}
-
-// Rounds to the nearest integer, halves to the even neighbour, as the default rounding mode does: a double
-// of at least 2^52 has no fraction bits, so adding 1.5 * 2^52 makes the addition itself round. Exact for
-// |value| < 2^51; a call of nearbyint for each of the 768 channels of a gradient costs more than the columns'
-// pixels.
-double RoundHalfToEven(double value) {
-    constexpr double kNoFraction = 6755399441055744.0;
-    return (value + kNoFraction) - kNoFraction;
 }
 
 } // namespace
@@ -83,6 +75,7 @@ void Form1::UpdateColor(bool UpdateText, bool RepaintGradient) {
         }
     }
     NameColourDisplays();
+    idleSave_.Notice();
 }
 
 bool Form1::SetColor(ColorRef Color, bool UpdateText, bool RepaintGradient) {
@@ -136,6 +129,8 @@ bool Form1::PaintGradientEnd(std::uint8_t end, ColorRef colour) {
     ui_.picGradClr[0]->Refresh();
     ui_.picGradClr[1]->Refresh();
     NameGradientEnds();
+    idleSave_.Notice();
+    emit GradientEndsPainted();
     return true;
 }
 
@@ -155,7 +150,8 @@ void Form1::DrawGradient() {
     for (int i = 0; i < kGradientSteps; ++i) {
         std::array<int, 3> channel{};
         for (std::size_t c = 0; c < 3; ++c) {
-            channel[c] = static_cast<int>(RoundHalfToEven(i * static_cast<double>(step[c]) + from[c]));
+            // Halves go to the even neighbour, as in the default rounding mode.
+            channel[c] = static_cast<int>(std::nearbyint(i * static_cast<double>(step[c]) + from[c]));
         }
         const PenSelection pen(*dc, Pen{ComposeColor(channel[0], channel[1], channel[2])});
         MoveToEx(dc, i + 1, 1);

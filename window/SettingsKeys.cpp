@@ -113,7 +113,7 @@ bool WriteSetting(SettingKey key, std::int64_t value, const FilePath& path) {
     return WriteProfileString(entry.section, entry.name, FormatSettingValue(key, value), path);
 }
 
-bool WriteSettings(const SettingValues& values, const FilePath& path) {
+bool WriteSettings(const SettingValues& values, const FilePath& path, const ProfileWriteOptions& options) {
     std::array<std::string, kSettingCount> texts;
     std::array<ProfileEntry, kSettingCount> entries;
     for (std::size_t i = 0; i < kSettingCount; ++i) {
@@ -122,7 +122,7 @@ bool WriteSettings(const SettingValues& values, const FilePath& path) {
         texts[i] = FormatSettingValue(key, values[static_cast<std::size_t>(key)]);
         entries[i] = {entry.section, entry.name, texts[i]};
     }
-    return WriteProfileStrings(entries, path);
+    return WriteProfileStrings(entries, path, options);
 }
 
 } // namespace ambrel

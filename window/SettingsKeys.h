@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/files/FilePath.h"
+#include "platform/files/IniFile.h"
 
 #include <array>
 #include <cstddef>
@@ -97,6 +98,7 @@ using SettingValues = std::array<std::int64_t, kSettingCount>;
 // All twelve keys in the shut-down order, as one replacement of the file: the same bytes as twelve
 // WriteSetting calls, under the file's lock (WriteProfileStrings). False when the file could not be replaced
 // (the old one is then whole).
-bool WriteSettings(const SettingValues& values, const FilePath& path);
+bool WriteSettings(const SettingValues& values, const FilePath& path,
+                   const ProfileWriteOptions& options = {});
 
 } // namespace ambrel

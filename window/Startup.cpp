@@ -1,5 +1,5 @@
-#include "platform/drawing/Screen.h"
 #include "platform/desktop/ScreenPlacement.h"
+#include "platform/drawing/Screen.h"
 #include "resources/Version.h"
 #include "window/ControlText.h"
 #include "window/Form1.h"
@@ -8,11 +8,13 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QMoveEvent>
 #include <QRadioButton>
 #include <QSlider>
 #include <QStyle>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <optional>
 #include <utility>
 
@@ -24,6 +26,19 @@ using enum SettingKey;
 
 constexpr std::array<SettingKey, 3> kChannelKeys = {Color0, Color1, Color2};
 constexpr std::array<SettingKey, 2> kGradientKeys = {Gradient0, Gradient1};
+
+// The idle save runs while the window is in use: it hardly waits for another program's write of the file
+// before it writes all the same. The exit waits as long as the file's writer does by default.
+constexpr std::chrono::milliseconds kIdleLockPatience{100};
+
+void ReportUnsavedSettings(const FilePath& path) {
+    const QString line =
+        QStringLiteral("ostrel: ") +
+        QCoreApplication::translate("Form1", "настройки не сохранены: не удалось записать %1")
+            .arg(path.ToQString());
+    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+    std::fflush(stderr);
+}
 
 std::int32_t Read(SettingKey key, const FilePath& path) {
     return ReadSetting(key, path).whole;
@@ -123,33 +138,60 @@ void Form1::StartUp() {
 
     // The channel boxes take digits only: their validators (Layout.cpp) admit nothing else, typed or pasted.
     setWindowTitle(QStringLiteral("Ambrel %1.%2").arg(version::kMajor).arg(version::kMinor));
+    // What start-up made of the file is no change of the user's: the idle save waits for one.
+    idleSave_.Settle();
 }
 
-void Form1::SaveSettings() {
-    if (shutDown_) {
-        return;
-    }
+SettingValues Form1::CurrentSettings() const {
     const ShutdownValues values{state_, ui_.Tb->SelectedPosition(), pos(), keptPositionTwips_};
-    SettingValues written{};
+    SettingValues current{};
     for (const SettingKey key : kShutdownWriteOrder) {
-        written[static_cast<std::size_t>(key)] = values.Of(key);
+        current[static_cast<std::size_t>(key)] = values.Of(key);
+    }
+    return current;
+}
+
+bool Form1::WriteSettingsWhileRunning(const SettingValues& values) const {
+    return WriteSettings(values, state_.IniPath, {kIdleLockPatience, nullptr});
+}
+
+bool Form1::SaveSettings() {
+    if (shutDown_) {
+        return true;
     }
     // A write that fails leaves the old file whole; the exit goes ahead all the same.
-    WriteSettings(written, state_.IniPath);
+    ProfileWriteOptions options;
+    options.stopWaiting = saveInterrupted_;
+    if (WriteSettings(CurrentSettings(), state_.IniPath, options)) {
+        idleSave_.Settle();
+        return true;
+    }
+    ReportUnsavedSettings(state_.IniPath);
+    return false;
 }
 
 void Form1::ShutDown() {
     if (shutDown_) {
         return;
     }
-    SaveSettings();
+    const bool saved = SaveSettings();
     shutDown_ = true;
+    idleSave_.Stop();
     if (programEnd_) {
         programEnd_();
     } else {
         // The event loop ends here: no further handler of the window runs, and main() returns.
-        QCoreApplication::exit(0);
+        QCoreApplication::exit(saved ? 0 : 1);
     }
+}
+
+void Form1::SetSaveInterruption(std::function<bool()> interrupted) {
+    saveInterrupted_ = std::move(interrupted);
+}
+
+void Form1::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    idleSave_.Notice();
 }
 
 void Form1::SetProgramEnd(std::function<void()> end) {

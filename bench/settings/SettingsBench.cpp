@@ -63,15 +63,26 @@ void ShutDownWriteIntoTheFile(benchmark::State& state) {
 }
 BENCHMARK(ShutDownWriteIntoTheFile)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-// A file that holds a lot besides the settings (16 MiB of other lines): copied once, not twelve times.
+// A file that holds a lot besides the settings (other lines up to nearly the largest file that is read as a
+// settings file): copied once, not twelve times.
 void WriteLargeFile(const QString& path) {
     QFile file(path);
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         const QByteArray line =
             QByteArrayLiteral("; other lines kept as they are, byte for byte ...........\n");
-        for (int i = 0; i < (16 << 20) / line.size(); ++i) {
+        for (qint64 i = 0; i < (ambrel::kProfileSizeLimit - 4096) / line.size(); ++i) {
             file.write(line);
         }
+    }
+}
+
+// A sparse file of 2 GiB of zero bytes (truncate -s 2G): far beyond what is read as a settings file, and
+// without a key, so every read looks as far as it may.
+void WriteHugeFile(const QString& path) {
+    QFile::remove(path);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.resize(qint64{2} << 30);
     }
 }
 
@@ -106,5 +117,31 @@ void TwelveReads(benchmark::State& state) {
     }
 }
 BENCHMARK(TwelveReads)->Unit(benchmark::kMicrosecond);
+
+void TwelveReadsOfAHugeFile(benchmark::State& state) {
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Ostrel.ini"));
+    WriteHugeFile(path);
+    for (auto _ : state) {
+        for (const ambrel::SettingKey key : kStartupReadOrder) {
+            benchmark::DoNotOptimize(ambrel::ReadSetting(key, path));
+        }
+    }
+}
+BENCHMARK(TwelveReadsOfAHugeFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The huge file is set aside, renamed, and a new one written.
+void ShutDownWriteBesideAHugeFile(benchmark::State& state) {
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Ostrel.ini"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(path + QStringLiteral(".large"));
+        WriteHugeFile(path);
+        state.ResumeTiming();
+        ambrel::WriteSettings(Values(), path);
+    }
+}
+BENCHMARK(ShutDownWriteBesideAHugeFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

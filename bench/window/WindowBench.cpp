@@ -163,6 +163,7 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     // The windows go while the application they belong to is still there.
     ambrel::bench::CloseDragWindow();
+    ambrel::bench::CloseContrastWindow();
     WindowSlot().reset();
     return 0;
 }

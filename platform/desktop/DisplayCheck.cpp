@@ -105,13 +105,4 @@ std::optional<std::string> DisplayProblem() {
     return "cannot open " + tried.front() + (tried.size() > 1 ? " or " + tried.back() : std::string());
 }
 
-bool StartsOnX11() {
-    if (!Environment("QT_QPA_PLATFORM").empty()) {
-        const std::vector<std::string> platforms = PlatformsToTry();
-        return !platforms.empty() && platforms.front() == "xcb";
-    }
-    return Environment("WAYLAND_DISPLAY").empty() && Environment("XDG_SESSION_TYPE") != "wayland" &&
-           !Environment("DISPLAY").empty();
-}
-
 } // namespace ambrel

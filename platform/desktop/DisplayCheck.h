@@ -12,9 +12,4 @@ namespace ambrel {
 // line break.
 std::optional<std::string> DisplayProblem();
 
-// Whether Qt will start on X11 rather than try Wayland first: QT_QPA_PLATFORM names xcb first, or, unset, the
-// session is not a Wayland one (neither WAYLAND_DISPLAY nor XDG_SESSION_TYPE=wayland) and DISPLAY is set, as
-// Qt chooses.
-bool StartsOnX11();
-
 } // namespace ambrel

@@ -23,6 +23,9 @@ const QString kRequestInterface = QStringLiteral("org.freedesktop.portal.Request
 const QString kResponse = QStringLiteral("Response");
 // The portal answers the call at once with the request's handle; the user's choice comes later, by signal.
 constexpr int kCallTimeoutMs = 25000;
+// How often the connection is looked at: a bus that has gone says nothing to those on it.
+constexpr int kConnectionCheckMs = 200;
+const QString kResponseSignature = QStringLiteral("ua{sv}");
 constexpr uint kResponseSuccess = 0;
 constexpr uint kResponseCancelled = 1;
 
@@ -92,7 +95,24 @@ std::optional<ColorRef> ColorFromPortalChannels(double red, double green, double
 }
 
 PortalColorPick::PortalColorPick(QDBusConnection bus, QString parentWindow, QObject* parent)
-    : ColorPickSession(parent), bus_(std::move(bus)), parentWindow_(std::move(parentWindow)) {}
+    : ColorPickSession(parent), bus_(std::move(bus)), parentWindow_(std::move(parentWindow)) {
+    portalWatch_.setConnection(bus_);
+    portalWatch_.setWatchMode(QDBusServiceWatcher::WatchForOwnerChange);
+    // An owner that goes, or gives way to another, takes the request with it; the first owner's arrival (a
+    // portal started by the call) is no loss.
+    connect(&portalWatch_, &QDBusServiceWatcher::serviceOwnerChanged, this,
+            [this](const QString&, const QString& oldOwner, const QString&) {
+                if (!oldOwner.isEmpty()) {
+                    Fail();
+                }
+            });
+    connectionWatch_.setInterval(kConnectionCheckMs);
+    connect(&connectionWatch_, &QTimer::timeout, this, [this] {
+        if (!bus_.isConnected()) {
+            Fail();
+        }
+    });
+}
 
 PortalColorPick::~PortalColorPick() {
     Abandon();
@@ -104,10 +124,11 @@ void PortalColorPick::Start() {
     }
     started_ = true;
     if (!bus_.isConnected()) {
-        End();
-        emit Failed(NoPortalMessage());
+        Fail();
         return;
     }
+    portalWatch_.addWatchedService(kPortalService);
+    connectionWatch_.start();
     const QString token = QStringLiteral("ambrel%1").arg(QRandomGenerator::global()->generate());
     // Listening before the call: a quick portal may answer before the call's own reply is read.
     Listen(RequestPath(bus_, token));
@@ -138,13 +159,13 @@ void PortalColorPick::Listen(const QString& requestPath) {
     StopListening();
     requestPath_ = requestPath;
     bus_.connect(kPortalService, requestPath_, kRequestInterface, kResponse, this,
-                 SLOT(OnResponse(uint, QVariantMap)));
+                 SLOT(OnResponse(QDBusMessage)));
 }
 
 void PortalColorPick::StopListening() {
     if (!requestPath_.isEmpty()) {
         bus_.disconnect(kPortalService, requestPath_, kRequestInterface, kResponse, this,
-                        SLOT(OnResponse(uint, QVariantMap)));
+                        SLOT(OnResponse(QDBusMessage)));
         requestPath_.clear();
     }
 }
@@ -156,8 +177,7 @@ void PortalColorPick::OnCallFinished(QDBusPendingCallWatcher* call) {
     }
     const QDBusPendingReply<QDBusObjectPath> reply = *call;
     if (reply.isError()) {
-        End();
-        emit Failed(NoPortalMessage());
+        Fail();
         return;
     }
     // An older portal may put the request elsewhere than the token says.
@@ -167,10 +187,16 @@ void PortalColorPick::OnCallFinished(QDBusPendingCallWatcher* call) {
     }
 }
 
-void PortalColorPick::OnResponse(uint response, const QVariantMap& results) {
+void PortalColorPick::OnResponse(const QDBusMessage& message) {
     if (ended_) {
         return;
     }
+    if (message.signature() != kResponseSignature) {
+        Fail();
+        return;
+    }
+    const uint response = message.arguments().at(0).toUInt();
+    const auto results = qdbus_cast<QVariantMap>(message.arguments().at(1));
     End();
     if (response == kResponseCancelled) {
         emit Cancelled();
@@ -184,9 +210,19 @@ void PortalColorPick::OnResponse(uint response, const QVariantMap& results) {
     emit Picked(*colour);
 }
 
+void PortalColorPick::Fail() {
+    if (ended_) {
+        return;
+    }
+    End();
+    emit Failed(NoPortalMessage());
+}
+
 void PortalColorPick::End() {
     ended_ = true;
     StopListening();
+    connectionWatch_.stop();
+    portalWatch_.setWatchedServices({});
 }
 
 } // namespace ambrel

@@ -3,9 +3,12 @@
 #include "platform/desktop/ColorPickSession.h"
 
 #include <QDBusConnection>
+#include <QDBusServiceWatcher>
 #include <QString>
+#include <QTimer>
 #include <QVariantMap>
 
+class QDBusMessage;
 class QDBusPendingCallWatcher;
 
 namespace ambrel {
@@ -26,7 +29,9 @@ std::optional<ColorRef> PortalResultColor(const QVariantMap& results);
 
 // A pick through the desktop portal (org.freedesktop.portal.Screenshot.PickColor), which shows the desktop's
 // own picker: the call names a request by a token of ours, and the request's Response signal carries the
-// outcome. A portal that never answers leaves the pick pending until it is abandoned.
+// outcome. A portal that leaves the bus, a lost connection and a Response in any other form than the portal's
+// own end the pick at once, as if there were no portal. A portal that stays and never answers leaves the pick
+// pending until it is abandoned.
 class PortalColorPick final : public ColorPickSession {
     Q_OBJECT
 
@@ -44,16 +49,20 @@ public:
     void Abandon() override;
 
 private:
-    // A slot by name: the bus's signal is connected by its D-Bus signature.
-    Q_SLOT void OnResponse(uint response, const QVariantMap& results);
+    // A slot by name: the bus's signal is connected whatever its arguments, which are checked here.
+    Q_SLOT void OnResponse(const QDBusMessage& response);
     void Listen(const QString& requestPath);
     void StopListening();
     void OnCallFinished(QDBusPendingCallWatcher* call);
+    void Fail();
     void End();
 
     QDBusConnection bus_;
     QString parentWindow_;
     QString requestPath_;
+    // The portal's name on the bus, and the connection's state: either lost ends the pick.
+    QDBusServiceWatcher portalWatch_;
+    QTimer connectionWatch_;
     bool started_ = false;
     bool ended_ = false;
 };

@@ -1,8 +1,8 @@
 #include "platform/desktop/ScreenSource.h"
 
+#include "platform/desktop/XcbScreenSource.h"
 #include "platform/drawing/DevicePixels.h"
 #include "platform/drawing/Screen.h"
-#include "platform/desktop/XcbScreenSource.h"
 
 #include <QCursor>
 #include <QGuiApplication>

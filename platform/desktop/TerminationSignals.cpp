@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cerrno>
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 namespace ambrel {
@@ -57,6 +58,14 @@ TerminationSignals::~TerminationSignals() {
     notifier_->setEnabled(false);
     ::close(pipe_[0]);
     ::close(pipe_[1]);
+}
+
+bool TerminationSignals::HasPending() const {
+    if (pipe_[0] < 0) {
+        return false;
+    }
+    pollfd wake{pipe_[0], POLLIN, 0};
+    return ::poll(&wake, 1, 0) > 0 && (wake.revents & POLLIN) != 0;
 }
 
 void TerminationSignals::ReadPending() {

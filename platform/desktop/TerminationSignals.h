@@ -21,6 +21,10 @@ public:
     TerminationSignals(const TerminationSignals&) = delete;
     TerminationSignals& operator=(const TerminationSignals&) = delete;
 
+    // Whether a signal has come that Received has not told yet: for work that runs inside the handling of one
+    // signal and gives way to the next (a second Ctrl+C).
+    [[nodiscard]] bool HasPending() const;
+
 signals:
     void Received(int signalNumber);
 

@@ -1,21 +1,16 @@
 #include "platform/desktop/XcbScreenSource.h"
 
+#include "platform/desktop/XcbReply.h"
+
 #include <QGuiApplication>
 #include <QWindow>
 #include <bit>
-#include <cstdlib>
 #include <cstring>
 #include <xcb/xcb.h>
 
 namespace ambrel {
 
 namespace {
-
-struct FreeReply {
-    // xcb hands its replies over from malloc.
-    void operator()(void* reply) const { std::free(reply); } // NOLINT(cppcoreguidelines-no-malloc)
-};
-template <class Reply> using ReplyPtr = std::unique_ptr<Reply, FreeReply>;
 
 // One channel of a pixel value: where its bits are and how to widen them to 8.
 struct Channel {
@@ -80,11 +75,10 @@ std::optional<PixelFormat> RootPixelFormat(const xcb_setup_t& setup, const xcb_s
 class XcbScreenSource final : public ScreenSource {
 public:
     XcbScreenSource(xcb_connection_t* connection, const xcb_screen_t& screen, const PixelFormat& format)
-        : connection_(connection), root_(screen.root), format_(format),
-          rootArea_(0, 0, screen.width_in_pixels, screen.height_in_pixels) {}
+        : connection_(connection), root_(screen.root), format_(format) {}
 
     QPoint PointerPosition() override {
-        const ReplyPtr<xcb_query_pointer_reply_t> reply(
+        const XcbReply<xcb_query_pointer_reply_t> reply(
             xcb_query_pointer_reply(connection_, xcb_query_pointer(connection_, root_), nullptr));
         if (!reply) {
             return {};
@@ -93,7 +87,7 @@ public:
     }
 
     bool MovePointer(const QPoint& device) override {
-        if (!rootArea_.contains(device)) {
+        if (!RootArea().contains(device)) {
             return false;
         }
         xcb_warp_pointer(connection_, XCB_NONE, root_, 0, 0, 0, 0, static_cast<std::int16_t>(device.x()),
@@ -105,11 +99,11 @@ public:
     QImage Grab(const QRect& device) override {
         QImage area(device.size(), QImage::Format_RGB32);
         area.fill(kOffScreenPixel);
-        const QRect part = device.intersected(rootArea_);
+        const QRect part = device.intersected(RootArea());
         if (part.isEmpty()) {
             return area;
         }
-        const ReplyPtr<xcb_get_image_reply_t> reply(xcb_get_image_reply(
+        const XcbReply<xcb_get_image_reply_t> reply(xcb_get_image_reply(
             connection_,
             xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, root_, static_cast<std::int16_t>(part.x()),
                           static_cast<std::int16_t>(part.y()), static_cast<std::uint16_t>(part.width()),
@@ -146,10 +140,20 @@ public:
     void ReleaseInput(QWindow& window) override { ReleasePointerAndKeyboard(window); }
 
 private:
+    // Asked each time rather than kept from the connection's start: RandR can grow or shrink the screen while
+    // the program runs.
+    [[nodiscard]] QRect RootArea() const {
+        const XcbReply<xcb_get_geometry_reply_t> reply(
+            xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, root_), nullptr));
+        if (!reply) {
+            return {};
+        }
+        return {0, 0, reply->width, reply->height};
+    }
+
     xcb_connection_t* connection_;
     xcb_window_t root_;
     PixelFormat format_;
-    QRect rootArea_;
 };
 
 } // namespace

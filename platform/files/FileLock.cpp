@@ -23,15 +23,23 @@ bool IsStillAtPath(const FileDescriptor& file, const FilePath& path) {
 
 } // namespace
 
-FileLock::FileLock(FilePath lockPath, std::chrono::milliseconds patience) : path_(std::move(lockPath)) {
+FileLock::FileLock(FilePath lockPath, std::chrono::milliseconds patience,
+                   const std::function<bool()>& stopWaiting)
+    : path_(std::move(lockPath)) {
     constexpr auto kPause = std::chrono::milliseconds(2);
     const auto deadline = std::chrono::steady_clock::now() + patience;
     while (true) {
-        FileDescriptor file(::open(path_.CStr(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
+        // O_NONBLOCK: a FIFO put where the lock goes must not hold the open.
+        FileDescriptor file(
+            ::open(path_.CStr(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600));
         if (!file.IsOpen()) {
             if (errno == EINTR) {
                 continue;
             }
+            return;
+        }
+        struct stat opened {};
+        if (::fstat(file.Get(), &opened) != 0 || !S_ISREG(opened.st_mode)) {
             return;
         }
         if (::flock(file.Get(), LOCK_EX | LOCK_NB) == 0) {
@@ -44,7 +52,7 @@ FileLock::FileLock(FilePath lockPath, std::chrono::milliseconds patience) : path
         if (errno != EWOULDBLOCK && errno != EINTR) {
             return;
         }
-        if (std::chrono::steady_clock::now() >= deadline) {
+        if (std::chrono::steady_clock::now() >= deadline || (stopWaiting && stopWaiting())) {
             return;
         }
         std::this_thread::sleep_for(kPause);

@@ -2,11 +2,16 @@
 
 #include "platform/files/FileBytes.h"
 #include "platform/files/FileLock.h"
+#include "platform/files/InPlaceRewrite.h"
 #include "platform/files/ReplacementFile.h"
 
 #include <algorithm>
-#include <chrono>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
 #include <optional>
+#include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -14,18 +19,86 @@ namespace ambrel {
 
 namespace {
 
-// How long a write waits for another process's write of the same file (a large file takes a while).
-constexpr std::chrono::milliseconds kLockPatience{10'000};
 constexpr std::size_t kCopyChunk = std::size_t{64} * 1024;
+// "<name>.large" and then this many numbered names for a file set aside.
+constexpr int kNumberedAsideNames = 9;
 
+// The file from its position, up to limit bytes.
 class FileSource : public ByteSource {
 public:
-    explicit FileSource(const FileDescriptor& file) : file_(file) {}
-    std::int64_t Read(char* data, std::size_t size) override { return ReadSome(file_, data, size); }
+    explicit FileSource(const FileDescriptor& file, std::int64_t limit = kProfileSizeLimit)
+        : file_(file), left_(limit) {}
+    std::int64_t Read(char* data, std::size_t size) override {
+        const ssize_t got = ReadSome(file_, data, std::min(size, std::size_t(left_)));
+        left_ -= std::max<ssize_t>(got, 0);
+        return got;
+    }
 
 private:
     const FileDescriptor& file_;
+    std::int64_t left_;
 };
+
+class NoBytes : public ByteSource {
+public:
+    std::int64_t Read(char*, std::size_t) override { return 0; }
+};
+
+std::optional<std::int64_t> SizeOf(const FileDescriptor& file) {
+    struct stat info {};
+    if (::fstat(file.Get(), &info) != 0) {
+        return std::nullopt;
+    }
+    return info.st_size;
+}
+
+bool RenameWithoutReplacing(const FilePath& from, const FilePath& to) {
+    if (::renameat2(AT_FDCWD, from.CStr(), AT_FDCWD, to.CStr(), RENAME_NOREPLACE) == 0) {
+        return true;
+    }
+    if (errno != EINVAL) {
+        return false;
+    }
+    // A file system without that rename: a second name (refused when taken), then the first goes.
+    return ::link(from.CStr(), to.CStr()) == 0 && ::unlink(from.CStr()) == 0;
+}
+
+// Renames the file to the first free name of "<name>.large", "<name>.large.1"...: never over another file.
+bool SetAside(const FilePath& target) {
+    for (int number = 0; number <= kNumberedAsideNames; ++number) {
+        const FilePath aside =
+            target.WithSuffix(number == 0 ? std::string(".large") : ".large." + std::to_string(number));
+        if (RenameWithoutReplacing(target, aside)) {
+            return true;
+        }
+        if (errno != EEXIST) {
+            return false;
+        }
+    }
+    return false;
+}
+
+// The whole source (no larger than kProfileSizeLimit) with the entries, rewritten in place.
+bool RewriteEdited(const FileDescriptor& source, std::span<const ProfileEntry> entries,
+                   const FilePath& target) {
+    std::string text;
+    std::vector<char> buffer(kCopyChunk);
+    if (::lseek(source.Get(), 0, SEEK_SET) != 0) {
+        return false;
+    }
+    while (true) {
+        const ssize_t got = ReadSome(source, buffer.data(), buffer.size());
+        if (got < 0 ||
+            text.size() + std::size_t(std::max<ssize_t>(got, 0)) > std::size_t(kProfileSizeLimit)) {
+            return false;
+        }
+        if (got == 0) {
+            break;
+        }
+        text.append(buffer.data(), std::size_t(got));
+    }
+    return RewriteInPlace(target, EditProfileText(text, entries));
+}
 
 std::string CutToBuffer(std::string_view text, std::size_t bufferSize) {
     if (bufferSize == 0) {
@@ -106,7 +179,8 @@ std::string ReadProfileString(std::string_view section, std::string_view key, st
     return CutToBuffer(defaultValue, bufferSize);
 }
 
-bool WriteProfileStrings(std::span<const ProfileEntry> entries, const FilePath& path) {
+bool WriteProfileStrings(std::span<const ProfileEntry> entries, const FilePath& path,
+                         const ProfileWriteOptions& options) {
     if (!std::all_of(entries.begin(), entries.end(), IsSafeEntry) || NamesOneKeyTwice(entries)) {
         return false;
     }
@@ -117,16 +191,25 @@ bool WriteProfileStrings(std::span<const ProfileEntry> entries, const FilePath& 
         (kind == FileKind::Missing && !MakeFolders(target.Folder()))) {
         return false;
     }
-    const FileLock lock(target.WithSuffix(".lock"), kLockPatience);
-    if (!lock.IsHeld()) {
-        return false;
+    // The lock only orders writers: without it the write goes ahead, still one whole replacement.
+    const FileLock lock(target.WithSuffix(".lock"), options.lockPatience, options.stopWaiting);
+    if (lock.IsHeld()) {
+        ReplacementFile::RemoveLeftovers(target);
     }
-    // Looked at again under the lock: another process may have created the file meanwhile.
+    // Looked at again: another process may have created the file meanwhile.
     FileDescriptor source;
     if (KindOf(target) == FileKind::File) {
         source = OpenForReading(target);
-        if (!source.IsOpen()) {
+        const std::optional<std::int64_t> size = source.IsOpen() ? SizeOf(source) : std::nullopt;
+        if (!size) {
             return false;
+        }
+        if (*size > kProfileSizeLimit) {
+            // Renamed, never copied: the disk holds no more than before, and nothing of it is lost.
+            if (!SetAside(target)) {
+                return false;
+            }
+            source = FileDescriptor();
         }
     } else if (KindOf(target) != FileKind::Missing) {
         return false;
@@ -139,13 +222,13 @@ bool WriteProfileStrings(std::span<const ProfileEntry> entries, const FilePath& 
             return false;
         }
     } else {
-        class NoBytes : public ByteSource {
-        public:
-            std::int64_t Read(char*, std::size_t) override { return 0; }
-        } nothing;
+        NoBytes nothing;
         edits = PlanProfileEdits(nothing, entries);
     }
     ReplacementFile out(target);
+    if (!out.IsOpen() && source.IsOpen()) {
+        return RewriteEdited(source, entries, target);
+    }
     return edits && WriteEdited(source, *edits, out) && out.Commit();
 }
 

@@ -1,10 +1,13 @@
 #include "platform/files/SettingsLocation.h"
 
 #include "platform/files/FileBytes.h"
+#include "resources/InstallPaths.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <memory>
 #include <pwd.h>
 #include <unistd.h>
 #include <vector>
@@ -18,13 +21,39 @@ std::string Environment(const char* name) {
     return value != nullptr ? std::string(value) : std::string();
 }
 
+// The folder's canonical name; the name as given when it does not exist.
+std::string RealFolder(const FilePath& folder) {
+    const std::unique_ptr<char, decltype(&std::free)> real(::realpath(folder.Bytes().c_str(), nullptr),
+                                                           &std::free);
+    return real != nullptr ? std::string(real.get()) : folder.Bytes();
+}
+
 } // namespace
+
+std::vector<FilePath> InstalledProgramFolders() {
+    std::vector<FilePath> folders = {FilePath(std::string(install::kProgramFolder))};
+    for (const char* system : {"/usr/bin", "/usr/sbin", "/bin", "/sbin", "/usr/games", "/usr/local/bin",
+                               "/usr/local/sbin", "/usr/local/games"}) {
+        folders.emplace_back(std::string(system));
+    }
+    return folders;
+}
+
+bool IsInstalledProgramFolder(const FilePath& folder, const std::vector<FilePath>& programFolders) {
+    const std::string real = RealFolder(folder);
+    return std::any_of(programFolders.begin(), programFolders.end(),
+                       [&real](const FilePath& installed) { return RealFolder(installed) == real; });
+}
 
 FilePath SettingsPathInFolder(const FilePath& folder) {
     return folder.Child("Ostrel.ini");
 }
 
-FilePath ChooseSettingsPath(const FilePath& exeDir, const FilePath& configDir) {
+FilePath ChooseSettingsPath(const FilePath& exeDir, const FilePath& configDir,
+                            const std::vector<FilePath>& programFolders) {
+    if (IsInstalledProgramFolder(exeDir, programFolders)) {
+        return SettingsPathInFolder(configDir);
+    }
     FilePath beside = SettingsPathInFolder(exeDir);
     if (KindOf(beside) != FileKind::Missing || IsWritableFolder(exeDir)) {
         return beside;

@@ -36,24 +36,29 @@ TEST(MemDC, NewInstanceIsEmpty) {
     EXPECT_EQ(GetPixel(dc.hDC(), 0, 0), kInvalidColor);
 }
 
-TEST(MemDC, WidthAloneGivesAContextWithoutPixels) {
-    clsMemDC dc;
-    dc.Width(10);
-    EXPECT_EQ(dc.Width(), 10);
-    EXPECT_EQ(dc.Height(), 0);
-    ASSERT_NE(dc.hDC(), nullptr);
-    // A zero-height surface has no pixels: reads and copies fail quietly.
-    EXPECT_EQ(GetPixel(dc.hDC(), 0, 0), kInvalidColor);
-    FillSolidRect(dc.hDC(), {0, 0, 10, 10}, 0x00123456);
-    EXPECT_EQ(GetPixel(dc.hDC(), 0, 0), kInvalidColor);
-}
-
-TEST(MemDC, HeightAloneRecordsTheSize) {
-    clsMemDC dc;
-    dc.Height(7);
-    EXPECT_EQ(dc.Width(), 0);
-    EXPECT_EQ(dc.Height(), 7);
-    EXPECT_NE(dc.hDC(), nullptr);
+// One side set alone: the size is recorded and a context made, but a surface with a side of zero has no
+// pixels, so reads and copies fail quietly.
+TEST(MemDC, OneSideAloneGivesAContextWithoutPixels) {
+    const struct {
+        const char* name;
+        bool width;
+        std::int32_t value;
+    } cases[] = {{"width", true, 10}, {"height", false, 7}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        clsMemDC dc;
+        if (c.width) {
+            dc.Width(c.value);
+        } else {
+            dc.Height(c.value);
+        }
+        EXPECT_EQ(dc.Width(), c.width ? c.value : 0);
+        EXPECT_EQ(dc.Height(), c.width ? 0 : c.value);
+        ASSERT_NE(dc.hDC(), nullptr);
+        EXPECT_EQ(GetPixel(dc.hDC(), 0, 0), kInvalidColor);
+        FillSolidRect(dc.hDC(), {0, 0, 10, 10}, 0x00123456);
+        EXPECT_EQ(GetPixel(dc.hDC(), 0, 0), kInvalidColor);
+    }
 }
 
 TEST(MemDC, WritesThatDoNotGrowChangeNothing) {

@@ -168,6 +168,32 @@ e2e_type_green_7() {
     e2e_expect_screen "$E2E_WORK/typed.png" "$E2E_AT_CLR1 0 7 0 green swatch"
 }
 
+# The settings scenarios' session: the file gives (10, 20, 30) on the second page in the fourth format, green
+# is typed as 7, and the program is left the way $1 names: exit (the Exit button), close-box, or a way the
+# scenario's own e2e_leave takes. The file written is kept as $E2E_WORK/$1.ini, the exit code in E2E_EXIT_CODE.
+e2e_settings_session() {
+    e2e_write_ini "[Color]" "Color0=10" "Color1=20" "Color2=30" "[View]" "Tab=1" "Format=3" "Left=1500" "Top=1200"
+    e2e_launch
+    e2e_type_green_7
+    case $1 in
+    exit)
+        # shellcheck disable=SC2086
+        e2e_click $E2E_AT_EXIT
+        ;;
+    close-box) e2e_close_box ;;
+    *) e2e_leave "$1" ;;
+    esac
+    e2e_wait_exit >/dev/null
+    cp "$E2E_INI" "$E2E_WORK/$1.ini"
+}
+
+# What that session leaves: (10, 7, 30), 1967882, on the first gradient end; keys missing from the file go to
+# the end of their section.
+e2e_expect_session_saved() {
+    e2e_expect_ini "[Color]" "Color0=10" "Color1=7" "Color2=30" "Brightness=0" "Gradient0=1967882" "Gradient1=0" \
+        "[View]" "Tab=1" "Format=3" "Left=1500" "Top=1200" "RGB Mode=0" "Active Gradient=0"
+}
+
 e2e_key() {
     xdotool key "$@"
 }

@@ -58,8 +58,11 @@ bool SourceOf(const BlockCase& c, std::int32_t px, std::int32_t py, const Surfac
     return true;
 }
 
-TEST(BitBlt, CopiesTheClippedBlock) {
-    const Surface source = Patterned(8, 6, 0x00102030);
+// Every block of kBlocks copied from a copy of `source` onto a patterned surface by `copy`: each pixel the
+// clipped block covers takes its source pixel unless `kept` says the copy leaves it out, every other pixel
+// stays, and the source is unchanged.
+template <class Copy, class Kept>
+void CheckBlocks(const Surface& source, const Copy& copy, const Kept& kept) {
     for (const auto& c : kBlocks) {
         SCOPED_TRACE(c.name);
         Surface from = source;
@@ -67,14 +70,26 @@ TEST(BitBlt, CopiesTheClippedBlock) {
         const Surface before = to;
         DeviceContext fromDc(from);
         DeviceContext toDc(to);
-        EXPECT_TRUE(BitBlt(&toDc, c.x, c.y, c.width, c.height, &fromDc, c.sourceX, c.sourceY));
+        EXPECT_TRUE(copy(&toDc, c, &fromDc));
         EXPECT_TRUE(PixelsAre(to, [&](int px, int py) {
             std::int32_t sx = 0;
             std::int32_t sy = 0;
-            return SourceOf(c, px, py, source, sx, sy) ? source.Pixel(sx, sy) : before.Pixel(px, py);
+            if (SourceOf(c, px, py, source, sx, sy) && !kept(source.Pixel(sx, sy))) {
+                return source.Pixel(sx, sy);
+            }
+            return before.Pixel(px, py);
         }));
         EXPECT_TRUE(PixelsAre(from, [&](int px, int py) { return source.Pixel(px, py); }));
     }
+}
+
+TEST(BitBlt, CopiesTheClippedBlock) {
+    CheckBlocks(
+        Patterned(8, 6, 0x00102030),
+        [](DcHandle to, const BlockCase& c, DcHandle from) {
+            return BitBlt(to, c.x, c.y, c.width, c.height, from, c.sourceX, c.sourceY);
+        },
+        [](ColorRef) { return false; });
 }
 
 TEST(BitBlt, OverlappingCopyWithinOneSurfaceReadsTheOriginal) {
@@ -124,24 +139,12 @@ TEST(TransparentBlt, LeavesOutTheSeeThroughColour) {
             }
         }
     }
-    for (const auto& c : kBlocks) {
-        SCOPED_TRACE(c.name);
-        Surface from = source;
-        Surface to = Patterned(9, 7, 0x00800000);
-        const Surface before = to;
-        DeviceContext fromDc(from);
-        DeviceContext toDc(to);
-        EXPECT_TRUE(
-            TransparentBlt(&toDc, c.x, c.y, c.width, c.height, &fromDc, c.sourceX, c.sourceY, 0xAB0000FF));
-        EXPECT_TRUE(PixelsAre(to, [&](int px, int py) {
-            std::int32_t sx = 0;
-            std::int32_t sy = 0;
-            if (SourceOf(c, px, py, source, sx, sy) && source.Pixel(sx, sy) != key) {
-                return source.Pixel(sx, sy);
-            }
-            return before.Pixel(px, py);
-        }));
-    }
+    CheckBlocks(
+        source,
+        [](DcHandle to, const BlockCase& c, DcHandle from) {
+            return TransparentBlt(to, c.x, c.y, c.width, c.height, from, c.sourceX, c.sourceY, 0xAB0000FF);
+        },
+        [key](ColorRef pixel) { return pixel == key; });
 }
 
 TEST(TransparentBlt, MarkerOverlappingItsOwnSurface) {

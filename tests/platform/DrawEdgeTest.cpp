@@ -2,9 +2,11 @@
 #include "platform/drawing/Drawing.h"
 
 #include <QGuiApplication>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <limits>
 #include <optional>
+#include <vector>
 
 namespace ambrel {
 namespace {
@@ -116,20 +118,6 @@ TEST_F(DrawEdgeTest, EveryEdgeCodeAllRound) {
     }
 }
 
-TEST_F(DrawEdgeTest, SunkenOuterCornersBelongToBottomAndRight) {
-    Surface surface(5, 4);
-    DeviceContext dc(surface);
-    Rect rect = surface.Bounds();
-    ASSERT_TRUE(DrawEdge(&dc, rect, BDR_SUNKENOUTER, BF_RECT));
-    EXPECT_EQ(surface.Pixel(0, 0), Shadow());
-    EXPECT_EQ(surface.Pixel(3, 0), Shadow());
-    EXPECT_EQ(surface.Pixel(4, 0), Highlight());
-    EXPECT_EQ(surface.Pixel(0, 2), Shadow());
-    EXPECT_EQ(surface.Pixel(0, 3), Highlight());
-    EXPECT_EQ(surface.Pixel(4, 3), Highlight());
-    EXPECT_EQ(surface.Pixel(2, 2), 0u);
-}
-
 TEST_F(DrawEdgeTest, OnlyTheNamedSides) {
     const EdgeCase cases[] = {
         {"etched top: shadow row over highlight row", kBox, EDGE_ETCHED, BF_TOP, Look::Sunken, Look::Raised},
@@ -145,15 +133,33 @@ TEST_F(DrawEdgeTest, OnlyTheNamedSides) {
     }
 }
 
-TEST_F(DrawEdgeTest, EtchedTopIsTwoFullRows) {
-    Surface surface(6, 4);
-    DeviceContext dc(surface);
-    Rect rect = surface.Bounds();
-    ASSERT_TRUE(DrawEdge(&dc, rect, EDGE_ETCHED, BF_TOP));
-    EXPECT_TRUE(PixelsAre(surface, [](int, int y) { return y == 0 ? Shadow() : y == 1 ? Highlight() : 0u; }));
-    surface.Fill(0);
-    ASSERT_TRUE(DrawEdge(&dc, rect, EDGE_ETCHED, BF_LEFT));
-    EXPECT_TRUE(PixelsAre(surface, [](int x, int) { return x == 0 ? Shadow() : x == 1 ? Highlight() : 0u; }));
+// Whole small surfaces drawn edge to edge, pixel by pixel: S the shadow, H the highlight, . untouched.
+TEST_F(DrawEdgeTest, SmallSurfacesPixelByPixel) {
+    const struct {
+        const char* name;
+        unsigned edge;
+        unsigned flags;
+        std::vector<const char*> rows;
+    } cases[] = {
+        {"sunken outer: the corners belong to the bottom and right",
+         BDR_SUNKENOUTER,
+         BF_RECT,
+         {"SSSSH", "S...H", "S...H", "HHHHH"}},
+        {"etched top: two full rows", EDGE_ETCHED, BF_TOP, {"SSSSSS", "HHHHHH", "......", "......"}},
+        {"etched left: two full columns", EDGE_ETCHED, BF_LEFT, {"SH....", "SH....", "SH....", "SH...."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Surface surface(static_cast<std::int32_t>(std::strlen(c.rows[0])),
+                        static_cast<std::int32_t>(c.rows.size()));
+        DeviceContext dc(surface);
+        Rect rect = surface.Bounds();
+        ASSERT_TRUE(DrawEdge(&dc, rect, c.edge, c.flags));
+        EXPECT_TRUE(PixelsAre(surface, [&](int x, int y) {
+            const char pixel = c.rows[static_cast<std::size_t>(y)][x];
+            return pixel == 'S' ? Shadow() : pixel == 'H' ? Highlight() : 0u;
+        }));
+    }
 }
 
 TEST_F(DrawEdgeTest, ClippedSmallAndEmptyRectangles) {

@@ -9,6 +9,7 @@
 
 #include <QDBusMessage>
 #include <QMessageBox>
+#include <QTimer>
 #include <QWindow>
 
 namespace ambrel::test {
@@ -98,11 +99,11 @@ TEST_P(PendingPortalPickTest, ASecondPickClosesThePendingOneAndTakesItsOwnColour
     EXPECT_FALSE(portal_.Closed(1));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pending, PendingPortalPickTest,
-    ::testing::Values(FirstAnswer{"Silent", std::nullopt},
-                      FirstAnswer{"WrongSignature", QVariantList{QStringLiteral("#ff0000")}}),
-    [](const ::testing::TestParamInfo<FirstAnswer>& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Pending, PendingPortalPickTest,
+                         ::testing::Values(FirstAnswer{"Silent", std::nullopt}),
+                         [](const ::testing::TestParamInfo<FirstAnswer>& row) {
+                             return std::string(row.param.name);
+                         });
 
 TEST(PendingCommandLinePick, APortalThatNeverAnswersEndsThePickAfterTheLimit) {
     PrivateBus bus;
@@ -120,6 +121,34 @@ TEST(PendingCommandLinePick, APortalThatNeverAnswersEndsThePickAfterTheLimit) {
     EXPECT_EQ(err, "ostrel: цвет не взят: за 1 с выбор не сделан.\n");
     EXPECT_EQ(portal.Calls(), 1);
     EXPECT_TRUE(QTest::qWaitFor([&] { return portal.Closed(0); }, 10000));
+}
+
+// A portal that takes the call and leaves the bus: `--pick` ends at once, long before its limit, with one
+// line on standard error and status 1.
+TEST(PendingCommandLinePick, APortalThatGoesEndsThePickAtOnce) {
+    PrivateBus bus;
+    ASSERT_TRUE(bus.Running()) << "dbus-daemon did not start";
+    FakeScreenshotPortal portal(std::nullopt);
+    QDBusConnection portalConnection = bus.Connect();
+    ASSERT_TRUE(portal.Serve(portalConnection));
+    PortalColorPick pick(bus.Connect());
+    QTimer leave;
+    leave.setInterval(10);
+    QObject::connect(&leave, &QTimer::timeout, [&] {
+        if (portal.Calls() == 1) {
+            leave.stop();
+            portalConnection.unregisterService(QStringLiteral("org.freedesktop.portal.Desktop"));
+        }
+    });
+    leave.start();
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    const int status = PickFromCommandLine(pick, std::chrono::seconds(20));
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(err, "ostrel: " + NoPortalMessage().toStdString() + "\n");
 }
 
 } // namespace

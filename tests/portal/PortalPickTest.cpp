@@ -20,26 +20,40 @@ struct Outcome {
     QString failure;
 };
 
+// One pick, and how it ended.
+class PickRun {
+public:
+    explicit PickRun(QDBusConnection bus, const QString& parentWindow = {})
+        : pick_(std::move(bus), parentWindow) {
+        QObject::connect(&pick_, &ColorPickSession::Picked, [this](ColorRef colour) {
+            outcome_.picked = colour;
+            ended_ = true;
+        });
+        QObject::connect(&pick_, &ColorPickSession::Cancelled, [this] {
+            outcome_.cancelled = true;
+            ended_ = true;
+        });
+        QObject::connect(&pick_, &ColorPickSession::Failed, [this](const QString& message) {
+            outcome_.failure = message;
+            ended_ = true;
+        });
+        pick_.Start();
+    }
+
+    Outcome Wait() {
+        EXPECT_TRUE(QTest::qWaitFor([this] { return ended_; }, 10000));
+        return outcome_;
+    }
+
+private:
+    PortalColorPick pick_;
+    Outcome outcome_;
+    bool ended_ = false;
+};
+
 // Runs one pick to its end.
 Outcome Pick(QDBusConnection bus, const QString& parentWindow = {}) {
-    PortalColorPick pick(std::move(bus), parentWindow);
-    Outcome outcome;
-    bool ended = false;
-    QObject::connect(&pick, &ColorPickSession::Picked, [&](ColorRef colour) {
-        outcome.picked = colour;
-        ended = true;
-    });
-    QObject::connect(&pick, &ColorPickSession::Cancelled, [&] {
-        outcome.cancelled = true;
-        ended = true;
-    });
-    QObject::connect(&pick, &ColorPickSession::Failed, [&](const QString& message) {
-        outcome.failure = message;
-        ended = true;
-    });
-    pick.Start();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ended; }, 10000));
-    return outcome;
+    return PickRun(std::move(bus), parentWindow).Wait();
 }
 
 class PortalPickTest : public ::testing::Test {
@@ -93,6 +107,46 @@ TEST_F(PortalPickTest, AnAnswerWithoutAUsableColourIsAFailureNotBlack) {
         EXPECT_FALSE(outcome.cancelled);
         EXPECT_FALSE(outcome.failure.isEmpty());
     }
+}
+
+// A Response in another form than (ua{sv}) ends the pick at once, as if there were no portal.
+TEST_F(PortalPickTest, AResponseOfAnotherSignatureEndsThePick) {
+    const QVariantList answers[] = {
+        {QStringLiteral("#ff0000")},
+        {0u},
+        {0, QVariantMap{}},
+        {0u, QVariantMap{}, 1},
+    };
+    for (const QVariantList& arguments : answers) {
+        PrivateBus fresh;
+        ASSERT_TRUE(fresh.Running());
+        FakeScreenshotPortal portal(std::nullopt);
+        ASSERT_TRUE(portal.Serve(fresh.Connect()));
+        PickRun pick(fresh.Connect());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return portal.Calls() == 1; }, 10000));
+        portal.Respond(0, arguments);
+        EXPECT_EQ(pick.Wait().failure, NoPortalMessage()) << arguments.size();
+    }
+}
+
+// A portal that leaves the bus after taking the call, and a bus that dies, end the pick at once.
+TEST_F(PortalPickTest, APortalOrBusThatGoesEndsThePick) {
+    portal_ = std::make_unique<FakeScreenshotPortal>(std::nullopt);
+    QDBusConnection portalConnection = bus_.Connect();
+    ASSERT_TRUE(portal_->Serve(portalConnection));
+    PickRun leaving(bus_.Connect());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return portal_->Calls() == 1; }, 10000));
+    portalConnection.unregisterService(QStringLiteral("org.freedesktop.portal.Desktop"));
+    EXPECT_EQ(leaving.Wait().failure, NoPortalMessage());
+
+    PrivateBus dying;
+    ASSERT_TRUE(dying.Running());
+    FakeScreenshotPortal portal(std::nullopt);
+    ASSERT_TRUE(portal.Serve(dying.Connect()));
+    PickRun cut(dying.Connect());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return portal.Calls() == 1; }, 10000));
+    dying.Kill();
+    EXPECT_EQ(cut.Wait().failure, NoPortalMessage());
 }
 
 TEST_F(PortalPickTest, WithoutAPortalThePickSaysSo) {

@@ -47,7 +47,9 @@ grep -qx 'Left=3000' "$work/window/Ostrel.ini" && grep -qx 'Top=2250' "$work/win
 grep -qx 'Color0=200' "$work/window/Ostrel.ini" || fail "the settings were not read and written back"
 
 # A private session bus, and the stand-in portal on it.
-dbus-daemon --config-file="$bus_config" --nofork --print-address=3 3>"$work/bus" 2>"$work/bus.log" &
+mkdir "$work/bus-socket"
+dbus-daemon --config-file="$bus_config" --nofork --address="unix:dir=$work/bus-socket" --print-address=3 \
+    3>"$work/bus" 2>"$work/bus.log" &
 pids+=($!)
 wait_for test -s "$work/bus" || fail "no private bus"
 DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")

@@ -1,6 +1,9 @@
 // Every built-in image is linked into the program and decodes from its fixed resource path.
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QLibraryInfo>
 #include <QString>
 #include <gtest/gtest.h>
 
@@ -46,6 +49,16 @@ TEST(ResourcePaths, TheBitmapIconsHaveThePixelsOfThePngIcons) {
         ASSERT_TRUE(bitmap.hasAlphaChannel());
         EXPECT_EQ(bitmap.convertToFormat(QImage::Format_ARGB32), png.convertToFormat(QImage::Format_ARGB32));
     }
+}
+
+// The program carries Qt's configuration, so that none beside the executable is read; it names Qt's own
+// folders, where the platform plug-ins and Qt's translations are.
+TEST(ResourcePaths, QtsConfigurationIsCarriedAndNamesQtsOwnFolders) {
+    EXPECT_TRUE(QFile::exists(QStringLiteral(":/qt/etc/qt.conf")));
+    const QDir platforms(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms"));
+    EXPECT_TRUE(platforms.exists(QStringLiteral("libqoffscreen.so"))) << platforms.path().toStdString();
+    const QDir translations(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    EXPECT_TRUE(translations.exists(QStringLiteral("qtbase_de.qm"))) << translations.path().toStdString();
 }
 
 } // namespace

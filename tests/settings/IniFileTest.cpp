@@ -1,14 +1,20 @@
 #include "platform/files/IniFile.h"
 
+#include "platform/files/FileBytes.h"
 #include "tests/support/FileBytes.h"
 
 #include <QDir>
 #include <QFileDevice>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <chrono>
 #include <csignal>
+#include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace ambrel {
 namespace {
@@ -17,6 +23,11 @@ using namespace std::string_literals;
 using test::FolderEntries;
 using test::ReadBytes;
 using test::WriteBytes;
+
+ino_t InodeOf(const QString& path) {
+    struct stat info {};
+    return ::stat(path.toLocal8Bit().constData(), &info) == 0 ? info.st_ino : 0;
+}
 
 class IniFileTest : public ::testing::Test {
 protected:
@@ -89,12 +100,12 @@ TEST_F(IniFileTest, MissingFileOrFolderGivesTheDefault) {
               "15");
 }
 
-TEST_F(IniFileTest, HugeDamagedFileIsReadWithoutTrouble) {
-    // One line of 40 MB without a break, then 60 MB of short junk lines, then the key.
-    std::string bytes(40'000'000, 'x'); // NOLINT(bugprone-string-constructor): the size is the point
+TEST_F(IniFileTest, LongDamagedFileIsReadWithoutTrouble) {
+    // One line of 4 MB without a break, then 8 MB of short junk lines, then the key: all within the limit.
+    std::string bytes(4'000'000, 'x'); // NOLINT(bugprone-string-constructor): the size is the point
     bytes += "=1\n";
     std::string junkLine = "\x01\x02 junk = [line\n";
-    while (bytes.size() < 100'000'000) {
+    while (bytes.size() < 12'000'000) {
         bytes += junkLine;
     }
     bytes += "[Color]\nColor0=77\n";
@@ -106,9 +117,41 @@ TEST_F(IniFileTest, HugeDamagedFileIsReadWithoutTrouble) {
     EXPECT_EQ(ReadProfileString("Color", "Color1", "0", 4, Path()), "5");
     EXPECT_EQ(ReadBytes(Path()), bytes + "Color1=5\n");
 
-    // NOLINTNEXTLINE(bugprone-string-constructor): 100 MB of zero bytes on purpose
-    ASSERT_TRUE(WriteBytes(Path(), std::string(100'000'000, '\0')));
+    // NOLINTNEXTLINE(bugprone-string-constructor): 12 MB of zero bytes on purpose
+    ASSERT_TRUE(WriteBytes(Path(), std::string(12'000'000, '\0')));
     EXPECT_EQ(ReadProfileString("Color", "Color0", "0", 4, Path()), "0");
+}
+
+// A sparse file of 2 GiB, its first and last bytes keys: what lies beyond the limit is never read, and a
+// write renames the whole file aside (the same file, not a copy) and writes a new one.
+TEST_F(IniFileTest, FileBeyondTheLimitIsReadUpToItAndSetAsideWhole) {
+    const std::string head = "[Color]\nColor0=77\n";
+    const std::string tail = "\n[Color]\nColor1=5\n";
+    const auto makeHuge = [&] {
+        QFile file(Path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(head.data(), qint64(head.size())), qint64(head.size()));
+        ASSERT_TRUE(file.seek((qint64{2} << 30) - qint64(tail.size())));
+        ASSERT_EQ(file.write(tail.data(), qint64(tail.size())), qint64(tail.size()));
+    };
+    makeHuge();
+    const ino_t huge = InodeOf(Path());
+    EXPECT_EQ(ReadProfileString("Color", "Color0", "0", 4, Path()), "77");
+    EXPECT_EQ(ReadProfileString("Color", "Color1", "0", 4, Path()), "0");
+
+    const QString aside = Path(QStringLiteral("Ostrel.ini.large"));
+    ASSERT_TRUE(WriteProfileString("Color", "Color2", "9", Path()));
+    EXPECT_EQ(ReadBytes(Path()), "[Color]\nColor2=9\n");
+    EXPECT_EQ(QFileInfo(aside).size(), qint64{2} << 30);
+    EXPECT_EQ(InodeOf(aside), huge);
+
+    // One set aside before is kept: the next one takes a number.
+    makeHuge();
+    ASSERT_TRUE(WriteProfileString("Color", "Color2", "8", Path()));
+    EXPECT_EQ(ReadBytes(Path()), "[Color]\nColor2=8\n");
+    EXPECT_EQ(FolderEntries(dir_.path()),
+              (QStringList{QStringLiteral("Ostrel.ini"), QStringLiteral("Ostrel.ini.large"),
+                           QStringLiteral("Ostrel.ini.large.1")}));
 }
 
 struct WriteCase {
@@ -251,13 +294,82 @@ TEST_F(IniFileTest, FullDiskLeavesTheOldFileWhole) {
     }
 }
 
-TEST_F(IniFileTest, WorkFileOfAKilledWriteIsNeverReadAndGoesWithTheNextWrite) {
+TEST_F(IniFileTest, WorkFilesOfKilledWritesAreNeverReadAndGoWithTheNextWrite) {
     ASSERT_TRUE(WriteBytes(Path(), "[Color]\nColor0=1\n"));
+    // Names of older versions and of this one; one that a running writer holds stays.
     ASSERT_TRUE(WriteBytes(Path(QStringLiteral("Ostrel.ini.tmp")), "[Color]\nColor0=2\nColor1="));
+    ASSERT_TRUE(WriteBytes(Path(QStringLiteral("Ostrel.ini.tmp-0badf00d")), "[Color]\nColor0=3"));
+    const QString held = Path(QStringLiteral("Ostrel.ini.tmp-1234abcd"));
+    ASSERT_TRUE(WriteBytes(held, "[Color]\nColor0=4"));
+    const FileDescriptor writer(::open(held.toLocal8Bit().constData(), O_RDONLY | O_CLOEXEC));
+    ASSERT_EQ(::flock(writer.Get(), LOCK_EX | LOCK_NB), 0);
+
     EXPECT_EQ(ReadProfileString("Color", "Color0", "0", 4, Path()), "1");
     ASSERT_TRUE(WriteProfileString("Color", "Color1", "3", Path()));
     EXPECT_EQ(ReadBytes(Path()), "[Color]\nColor0=1\nColor1=3\n");
-    EXPECT_EQ(FolderEntries(dir_.path()), QStringList{QStringLiteral("Ostrel.ini")});
+    EXPECT_EQ(FolderEntries(dir_.path()),
+              (QStringList{QStringLiteral("Ostrel.ini"), QStringLiteral("Ostrel.ini.tmp-1234abcd")}));
+}
+
+// A lock path that is no plain file, or a work file's old name taken by a folder, does not stop the write:
+// each is left as it is.
+TEST_F(IniFileTest, OddThingsWhereTheLockAndWorkFilesGoDoNotStopTheWrite) {
+    struct OddCase {
+        const char* name;
+        const char* path;
+        std::function<bool(const QString&)> make;
+    };
+    const OddCase cases[] = {
+        {"lock a link to nowhere", "Ostrel.ini.lock",
+         [](const QString& p) { return QFile::link(QStringLiteral("nowhere"), p); }},
+        {"lock a link to a file", "Ostrel.ini.lock",
+         [this](const QString& p) {
+             return WriteBytes(Path(QStringLiteral("other")), "x") && QFile::link(QStringLiteral("other"), p);
+         }},
+        {"lock a folder", "Ostrel.ini.lock", [](const QString& p) { return QDir().mkdir(p); }},
+        {"lock a FIFO", "Ostrel.ini.lock",
+         [](const QString& p) { return ::mkfifo(p.toLocal8Bit().constData(), 0600) == 0; }},
+        {"work file a folder", "Ostrel.ini.tmp", [](const QString& p) { return QDir().mkdir(p); }},
+    };
+    for (const OddCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(WriteBytes(Path(), "[Color]\nColor0=1\n"));
+        const QString odd = Path(QString::fromLatin1(c.path));
+        ASSERT_TRUE(c.make(odd));
+        const QFileInfo before(odd);
+        EXPECT_TRUE(WriteProfileString("Color", "Color0", "5", Path()));
+        EXPECT_EQ(ReadBytes(Path()), "[Color]\nColor0=5\n");
+        const QFileInfo after(odd);
+        EXPECT_EQ(after.isSymLink(), before.isSymLink());
+        EXPECT_EQ(after.isDir(), before.isDir());
+        EXPECT_TRUE(after.exists() || after.isSymLink());
+        EXPECT_EQ(ReadBytes(Path(QStringLiteral("other"))),
+                  before.isSymLink() && before.exists() ? "x" : "<missing>");
+        QDir().rmdir(odd);
+        QFile::remove(odd);
+        QFile::remove(Path(QStringLiteral("other")));
+    }
+}
+
+// Another process that holds the lock is waited for, no longer than the patience and not once the caller
+// says stop; then the file is written all the same.
+TEST_F(IniFileTest, HeldLockDelaysTheWriteButDoesNotStopIt) {
+    ASSERT_TRUE(WriteBytes(Path(), "[Color]\nColor0=1\n"));
+    const FileDescriptor holder(::open(Path(QStringLiteral("Ostrel.ini.lock")).toLocal8Bit().constData(),
+                                       O_RDWR | O_CREAT | O_CLOEXEC, 0600));
+    ASSERT_EQ(::flock(holder.Get(), LOCK_EX | LOCK_NB), 0);
+    const ProfileEntry entry{"Color", "Color0", "5"};
+    ASSERT_TRUE(WriteProfileStrings(std::span(&entry, 1), Path(), {std::chrono::milliseconds(20), nullptr}));
+    EXPECT_EQ(ReadBytes(Path()), "[Color]\nColor0=5\n");
+
+    int asked = 0;
+    const ProfileEntry next{"Color", "Color0", "6"};
+    ASSERT_TRUE(WriteProfileStrings(std::span(&next, 1), Path(),
+                                    {std::chrono::hours(1), [&asked] { return ++asked == 3; }}));
+    EXPECT_EQ(asked, 3);
+    EXPECT_EQ(ReadBytes(Path()), "[Color]\nColor0=6\n");
+    // The holder's lock file is still its own.
+    EXPECT_TRUE(QFile::exists(Path(QStringLiteral("Ostrel.ini.lock"))));
 }
 
 TEST_F(IniFileTest, LinkedFileStaysALink) {
@@ -339,19 +451,40 @@ TEST_F(IniFileTest, OneKeyTwiceIsRefused) {
     EXPECT_FALSE(QFile::exists(Path()));
 }
 
-TEST_F(IniFileTest, ReadOnlyFolderLeavesTheOldFileWhole) {
-    const std::string before = "[Color]\nColor0=1\n";
-    ASSERT_TRUE(WriteBytes(Path(), before));
+// A folder that takes no new file (the user's file in a folder of another's): the file is rewritten in
+// place, when the file itself may be written. Run as a user whom permissions stop.
+TEST_F(IniFileTest, ReadOnlyFolderWithAWritableFileIsWrittenInPlace) {
+    const std::string before = "[Color]\nColor0=100\n; a note\n";
+    struct ReadOnlyCase {
+        const char* name;
+        QFileDevice::Permissions file;
+        bool written;
+        std::string after;
+    };
+    const QFileDevice::Permissions readWrite = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const ReadOnlyCase cases[] = {
+        {"writable file", readWrite, true, "[Color]\nColor0=9\n; a note\n"},
+        {"read-only file", QFileDevice::ReadOwner, false, before},
+    };
     const auto writable = QFile::permissions(dir_.path());
-    ASSERT_TRUE(QFile::setPermissions(dir_.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    const bool probe = WriteBytes(Path(QStringLiteral("probe")), "x");
-    const bool written = WriteProfileString("Color", "Color0", "9", Path());
-    QFile::setPermissions(dir_.path(), writable);
-    if (probe) {
-        GTEST_SKIP() << "this user writes into read-only folders";
+    for (const ReadOnlyCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(WriteBytes(Path(), before));
+        ASSERT_TRUE(QFile::setPermissions(Path(), c.file));
+        const ino_t old = InodeOf(Path());
+        ASSERT_TRUE(QFile::setPermissions(dir_.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        const bool probe = WriteBytes(Path(QStringLiteral("probe")), "x");
+        const bool written = WriteProfileString("Color", "Color0", "9", Path());
+        QFile::setPermissions(dir_.path(), writable);
+        if (probe) {
+            GTEST_SKIP() << "this user writes into read-only folders";
+        }
+        EXPECT_EQ(written, c.written);
+        EXPECT_EQ(ReadBytes(Path()), c.after);
+        EXPECT_EQ(InodeOf(Path()), old);
+        EXPECT_EQ(FolderEntries(dir_.path()), QStringList{QStringLiteral("Ostrel.ini")});
+        QFile::setPermissions(Path(), readWrite);
     }
-    EXPECT_FALSE(written);
-    EXPECT_EQ(ReadBytes(Path()), before);
 }
 
 TEST_F(IniFileTest, UnwritablePlacesFail) {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The built program answers --version and --help on a terminal without any display, and exits 0. A --color or
-# --print value that does not read ends it with status 1 and one line on standard error, before any display
-# is looked for.
+# The built program answers --version, --help and --contrast on a terminal without any display, and exits 0. A
+# --color, --print or --contrast value that does not read ends it with status 1 and one line on standard error,
+# an unknown option with status 2, before any display is looked for.
 set -u
 program=$1
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -20,9 +20,13 @@ done
 help=$(run --help) || fail "--help exited with $?"
 [ "$(head -n 1 <<<"$help")" = "Usage: $(basename "$program") [options]" ] || fail "usage line: $(head -n 1 <<<"$help")"
 grep -q -- "-v, --version" <<<"$help" || fail "--help does not list --version"
-[ "$(run --no-such-option --help)" = "$help" ] || fail "an unknown option changed --help"
 grep -q -- "--color <VALUE>" <<<"$help" || fail "--help does not list --color"
 grep -q -- "--print <FORMAT>" <<<"$help" || fail "--help does not list --print"
+grep -q -- "--contrast <FG> <BG>" <<<"$help" || fail "--help does not list --contrast"
+
+contrast=$(run --contrast "#777777" "rgb(255 255 255)") || fail "--contrast exited with $?"
+[ "$contrast" = $'ratio 4.47\nAA normal fail\nAA large pass\nAAA normal fail\nAAA large fail\nnon-text pass' ] ||
+    fail "--contrast printed '$contrast'"
 
 # $1 the option the message must name, then the arguments.
 refused() {
@@ -42,4 +46,22 @@ refused --color --color "rgb(1, 2)"
 refused --color --color 16777216
 refused --print --print cmyk
 refused --print --color red --print ""
+refused --contrast --contrast red nope
+refused --contrast --contrast red
+
+# A mistyped option: status 2 and one line that names it and points to --help, before any display is looked
+# for (there is none here). The session id a session manager hands back is no mistake.
+for arguments in "--colour red --print css" "--no-such-option --help" "-platform offscreen"; do
+    status=0
+    # shellcheck disable=SC2086
+    out=$(run $arguments 2>"$work/err") || status=$?
+    option=${arguments%% *}
+    [ "$status" = 2 ] || fail "$arguments exited with $status: $(cat "$work/err")"
+    [ -z "$out" ] || fail "$arguments printed '$out' on standard output"
+    [ "$(cat "$work/err")" = "ostrel: unknown option '$option' (see 'ostrel --help')" ] ||
+        fail "$arguments wrote '$(cat "$work/err")'"
+done
+status=0
+run -session 1234abcd --version >/dev/null 2>&1 || status=$?
+[ "$status" = 0 ] || fail "-session ID was refused ($status)"
 echo "command line: ok"

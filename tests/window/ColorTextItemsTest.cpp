@@ -16,6 +16,8 @@
 #include <QMimeData>
 #include <QToolTip>
 #include <QWindow>
+#include <array>
+#include <cstdint>
 
 namespace ambrel::test {
 namespace {
@@ -62,6 +64,19 @@ protected:
         return nullptr;
     }
 
+    // A drag from another program over the window and its drop; whether the drop was taken.
+    bool Drop(QMimeData& mime) {
+        const QPoint at = ui().Frame1->geometry().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&form(), &enter);
+        if (!enter.isAccepted()) {
+            return false;
+        }
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&form(), &drop);
+        return drop.isAccepted();
+    }
+
     void PressWithCtrlShift(Qt::Key key) {
         QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier | Qt::ShiftModifier);
     }
@@ -81,6 +96,9 @@ TEST_F(ColorTextItemsTest, CopyAsShowsAndCopiesTheEffectiveColourInEveryNotation
     QMenu& menu = OpenMenu();
     QAction* copyAs = Item(menu, QStringLiteral("Копировать как"));
     ASSERT_TRUE(copyAs != nullptr && copyAs->menu() != nullptr);
+    // One font for the menu and its submenu: the window's.
+    EXPECT_EQ(copyAs->menu()->font(), menu.font());
+    EXPECT_EQ(menu.font(), form().font());
     const QStringList expected = {QStringLiteral("#dc7846"),
                                   QStringLiteral("rgb(220, 120, 70)"),
                                   QStringLiteral("hsl(20, 68%, 56.9%)"),
@@ -182,6 +200,11 @@ TEST_F(ColorTextItemsTest, TextThatNamesNoColourChangesNothingAndSaysWhy) {
             QToolTip::text().contains(QStringLiteral("«%1» — не цвет").arg(QString::fromUtf8(c.text))))
             << QToolTip::text().toStdString();
     }
+    // Characters that would break the note's line or turn its direction are shown escaped.
+    Clipboard().setText(QStringLiteral("re\u202Ed\nx\u2066"));
+    PressWithCtrlShift(Qt::Key_V);
+    EXPECT_TRUE(QToolTip::text().startsWith(QStringLiteral("«re\\u202Ed\\u000Ax\\u2066» — не цвет")))
+        << QToolTip::text().toStdString();
     Clipboard().clear();
     PressWithCtrlShift(Qt::Key_V);
     EXPECT_EQ(QToolTip::text(), QStringLiteral("В буфере обмена нет текста"));
@@ -207,36 +230,59 @@ TEST_F(ColorTextItemsTest, PasteItemSaysWhenTheClipboardHoldsNoColour) {
     ExpectTaken(Rgb(154, 255, 0), "65434");
 }
 
+// An application/x-color payload as another program sends it: four 16-bit channels, alpha last.
+QByteArray ColourPayload(std::uint16_t red, std::uint16_t green, std::uint16_t blue) {
+    const std::array<std::uint16_t, 4> channels = {red, green, blue, 0xFFFF};
+    return {reinterpret_cast<const char*>(channels.data()), static_cast<qsizetype>(sizeof(channels))};
+}
+
 TEST_F(ColorTextItemsTest, DroppedColoursAndColourTextsAreTaken) {
-    const QPoint at = ui().Frame1->geometry().center();
-    const auto drag = [this, at](QMimeData& mime) {
-        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&form(), &enter);
-        if (!enter.isAccepted()) {
-            return false;
-        }
-        QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&form(), &drop);
-        return drop.isAccepted();
-    };
     QMimeData colour;
-    colour.setColorData(QColor(1, 2, 3));
-    EXPECT_TRUE(drag(colour));
-    ExpectTaken(Rgb(1, 2, 3), "197121");
+    colour.setData(QStringLiteral("application/x-color"), ColourPayload(0x0101, 0x0283, 0xFFFF));
+    EXPECT_TRUE(Drop(colour));
+    ExpectTaken(Rgb(1, 3, 255), "16712449");
 
     TypeInto(ui().txtX, QStringLiteral("20"));
     QMimeData text;
     text.setText(QStringLiteral("hsl(120 100% 25%)"));
-    EXPECT_TRUE(drag(text));
+    EXPECT_TRUE(Drop(text));
     ExpectTaken(Rgb(0, 128, 0), "32768");
 
     TypeInto(ui().txtX, QStringLiteral("20"));
     const ShownState before = Shown();
     QMimeData words;
     words.setText(QStringLiteral("hello"));
-    EXPECT_FALSE(drag(words));
+    EXPECT_FALSE(Drop(words));
     EXPECT_TRUE(Shown() == before);
+    EXPECT_TRUE(QToolTip::text().startsWith(QStringLiteral("«hello» — не цвет")))
+        << QToolTip::text().toStdString();
     EXPECT_TRUE(form().acceptDrops());
+}
+
+// A colour payload of any other length than four 16-bit channels is refused, never read as black: the drop's
+// text is taken instead, and without one nothing changes and a note says why.
+TEST_F(ColorTextItemsTest, AMalformedColourPayloadFallsBackToTheDropsText) {
+    const qsizetype sizes[] = {0, 3, 7, 9, 16, 1 << 20};
+    for (const qsizetype size : sizes) {
+        SCOPED_TRACE(size);
+        const QByteArray payload(size, '\x40');
+        QMimeData alone;
+        alone.setData(QStringLiteral("application/x-color"), payload);
+        TypeInto(ui().txtX, QStringLiteral("20"));
+        QToolTip::hideText();
+        const ShownState before = Shown();
+        EXPECT_FALSE(Drop(alone));
+        EXPECT_TRUE(Shown() == before);
+        EXPECT_TRUE(QToolTip::isVisible());
+        EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("application/x-color")))
+            << QToolTip::text().toStdString();
+
+        QMimeData withText;
+        withText.setData(QStringLiteral("application/x-color"), payload);
+        withText.setText(QStringLiteral("#123456"));
+        EXPECT_TRUE(Drop(withText));
+        ExpectTaken(Rgb(0x12, 0x34, 0x56), "5649426");
+    }
 }
 
 // Dropped on a text box, a colour text is taken as anywhere else on the window: not put into the box's text,

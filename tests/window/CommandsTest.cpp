@@ -1,10 +1,11 @@
 // The four command buttons, the two tab pages and the 25 system-colour swatches, through real clicks.
 #include "controls/CBox.h"
-#include "controls/skin/CSkinButton.h"
 #include "controls/PictureBox.h"
+#include "controls/skin/CSkinButton.h"
 #include "platform/drawing/SystemColors.h"
 #include "support/ExpectedVersion.h"
 #include "tests/support/ExpectedLayout.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/FormFixture.h"
 #include "tests/support/Palettes.h"
 #include "window/AboutText.h"
@@ -20,6 +21,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
 #include <functional>
@@ -207,15 +209,38 @@ TEST_F(WindowCommandsTest, AboutShowsTheSixLines) {
     EXPECT_EQ(lines[0], QString::fromUtf8(kExpectedAboutFirstLine));
     EXPECT_EQ(lines[3], QStringLiteral("See readme.html for more information."));
     EXPECT_EQ(lines[4], QString(61, QLatin1Char('-')));
-    // Where the guide is installed under this build's install prefix.
-    EXPECT_EQ(lines[5], QStringLiteral("Ambrel user guide: %1/share/doc/ambrel/readme.html")
-                            .arg(QStringLiteral(AMBREL_TEST_INSTALL_PREFIX)));
+    // The test runs where it was built: the guide it names is the source tree's, which exists.
+    const QString guide = QStringLiteral(AMBREL_TEST_SOURCE_DIR "/docs/readme.html");
+    EXPECT_EQ(lines[5], QStringLiteral("Ambrel user guide: %1").arg(guide));
+    EXPECT_TRUE(QFileInfo(guide).isFile());
     for (const int i : {1, 2, 5}) {
         EXPECT_TRUE(lines[i].contains(QStringLiteral("Ambrel"))) << lines[i].toStdString();
         EXPECT_FALSE(lines[i].contains(QStringLiteral("http"))) << lines[i].toStdString();
     }
     EXPECT_TRUE(lines[2].contains(QStringLiteral("2026")));
     EXPECT_EQ(AboutLines(3, 10).first(), QStringLiteral("Ambrel v. 3.10"));
+}
+
+TEST(UserGuideTest, TheGuideThisCopyHas) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString bin = dir.filePath(QStringLiteral("bin"));
+    const QString build = dir.filePath(QStringLiteral("build"));
+    ASSERT_TRUE(QDir().mkpath(bin) && QDir().mkpath(build));
+    const FilePath installed(dir.filePath(QStringLiteral("installed.html")));
+    const FilePath source(dir.filePath(QStringLiteral("source.html")));
+    const auto guideFor = [&](const QString& exeDir) {
+        return ChooseUserGuide(exeDir, bin, installed, source);
+    };
+    // Neither written yet: the installed copy names its own, any other the source tree's.
+    EXPECT_EQ(guideFor(bin), installed);
+    EXPECT_EQ(guideFor(build), source);
+    ASSERT_TRUE(WriteBytes(installed.ToQString(), "<html>"));
+    EXPECT_EQ(guideFor(build), installed);
+    ASSERT_TRUE(WriteBytes(source.ToQString(), "<html>"));
+    EXPECT_EQ(guideFor(bin), installed);
+    EXPECT_EQ(guideFor(build), source);
+    EXPECT_TRUE(AboutLines(1, 2, source).last().endsWith(source.ToQString()));
 }
 
 TEST_F(WindowCommandsTest, ExitClosesTheWindowThroughTheShutDown) {

@@ -456,6 +456,27 @@ TEST_F(WindowStartupTest, CloseBoxWritesWhatExitWrites) {
             Lines({"[View]", "Tab=2", "Format=1", "RGB Mode=1", "Left=600", "Top=900", "Active Gradient=1"}));
 }
 
+// Between changes the settings reach the file on their own, as Exit would write them: an end that runs none
+// of the program's code loses nothing once the window has been still for a moment.
+TEST_F(WindowStartupTest, StillWindowWritesWhatExitWrites) {
+    const std::string start = Lines({"[Color]", "Color0=40", "[View]", "Format=1", "Left=600", "Top=900"});
+    Prepare(start);
+    Form1& f = Start();
+    // What start-up made of the file is no change.
+    EXPECT_FALSE(f.IsIdleSavePending());
+    TypeInto(ui().txtX, QStringLiteral("-9"));
+    ui().Tb->SelectPosition(2);
+    EXPECT_TRUE(f.IsIdleSavePending());
+    EXPECT_EQ(Written(), start);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Written() != start; }, 4 * int(Form1::kIdleSaveDelay.count())));
+    EXPECT_FALSE(f.IsIdleSavePending());
+    const std::string still = Written();
+    Exit();
+    EXPECT_EQ(Written(), still);
+    EXPECT_NE(still.find("\nBrightness=-9\n"), std::string::npos) << still;
+    EXPECT_NE(still.find("\nTab=2\n"), std::string::npos) << still;
+}
+
 TEST_F(WindowStartupTest, AnotherCloseRequestAfterShutDownWritesNothingMore) {
     Start();
     Exit();
