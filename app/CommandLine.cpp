@@ -42,8 +42,10 @@ QString FormatNames(QStringView separator) {
 // One colour in the notations --color reads: the same colour each time, so that each example can be checked
 // against the others. The decimal number is the Dec format's value, red in the lowest byte.
 QString ColorExamples() {
-    return QCoreApplication::translate("CommandLine",
-                                       "#9aff00, rgb(154, 255, 0), hsl(83.8, 100%, 50%), orange или 65434");
+    return QCoreApplication::translate("CommandLine", "%1 или %2", "the last of a list of examples")
+        .arg(QStringLiteral(
+                 "#9aff00, rgb(154, 255, 0), hsl(83.8, 100%, 50%), oklch(90.2% 0.2523 132.45), orange"),
+             QStringLiteral("65434"));
 }
 
 // A value as the failure's one line shows it: a long value is cut.
@@ -182,14 +184,16 @@ std::vector<OptionRow> OptionTable() {
                                                "оценок, по одной в строке, и выйти."),
                             QCoreApplication::translate("CommandLine", "ТЕКСТ> <ФОН")),
          ApplyContrast},
-        {QCommandLineOption(QStringLiteral("color"),
-                            QCoreApplication::translate(
-                                "CommandLine", "Начать с этого цвета вместо сохранённого: веб-цвет "
-                                               "(#rrggbb, rgb(), hsl(), hwb(), имя цвета CSS) или число "
-                                               "десятичного формата, красный в младшем байте; например, "
-                                               "%1.")
-                                .arg(ColorExamples()),
-                            valueName),
+        {QCommandLineOption(
+             QStringLiteral("color"),
+             QCoreApplication::translate("CommandLine",
+                                         "Начать с этого цвета вместо сохранённого: веб-цвет (%1, "
+                                         "имя цвета CSS) или число десятичного формата, красный в "
+                                         "младшем байте; например, %2.")
+                 .arg(QStringLiteral("#rrggbb, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), "
+                                     "color()"),
+                      ColorExamples()),
+             valueName),
          ApplyColor},
         {QCommandLineOption(
              QStringLiteral("print"),

@@ -62,6 +62,10 @@ std::optional<std::string> PrintColor(ColorRef colour, std::string_view formatNa
         [](ColorRef c) { return WriteWebColor(c, WebNotation::Hex); },
         [](ColorRef c) { return WriteWebColor(c, WebNotation::Rgb); },
         [](ColorRef c) { return WriteWebColor(c, WebNotation::Hsl); },
+        [](ColorRef c) { return WriteWebColor(c, WebNotation::Oklch); },
+        [](ColorRef c) { return WriteWebColor(c, WebNotation::Oklab); },
+        [](ColorRef c) { return WriteWebColor(c, WebNotation::Lab); },
+        [](ColorRef c) { return WriteWebColor(c, WebNotation::Lch); },
     };
     const auto* found = std::find(kPrintFormatNames.begin(), kPrintFormatNames.end(), formatName);
     if (found == kPrintFormatNames.end()) {

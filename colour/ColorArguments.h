@@ -16,9 +16,9 @@ namespace ambrel {
 std::optional<ColorRef> ReadColorArgument(std::string_view text);
 
 // The formats a colour can be printed in, by name: the result box's five (with both hexadecimal byte
-// orders) and three web notations.
-inline constexpr std::array<std::string_view, 9> kPrintFormatNames = {"dec", "hex", "hex-bgr", "oct", "rgb",
-                                                                      "bin", "css", "css-rgb", "hsl"};
+// orders) and seven web notations.
+inline constexpr std::array<std::string_view, 13> kPrintFormatNames = {
+    "dec", "hex", "hex-bgr", "oct", "rgb", "bin", "css", "css-rgb", "hsl", "oklch", "oklab", "lab", "lch"};
 
 // The colour in the named format; nullopt for a name not in the list.
 std::optional<std::string> PrintColor(ColorRef colour, std::string_view formatName);

@@ -11,7 +11,8 @@ struct LinearRgb {
     double blue = 0;
 };
 
-// Björn Ottosson's OKLab: L 0 (black) .. 1 (white), a and b around 0.
+// Björn Ottosson's OKLab, as CSS Color 4 converts it (CssColorSpaces.h): L 0 (black) .. 1 (white), a and b
+// around 0.
 struct OkLab {
     double L = 0;
     double a = 0;

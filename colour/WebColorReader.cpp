@@ -1,10 +1,12 @@
 #include "colour/WebColorReader.h"
 
+#include "colour/CssComponents.h"
 #include "colour/HueModels.h"
 #include "colour/WebColorNames.h"
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -202,6 +204,11 @@ private:
             }
         }
         const double value = NumberOf(text.substr(start, i - start), negativeExponent);
+        // A number too large for a double is refused in every notation, rather than taken as the largest
+        // value of one component and as no value of another; a large finite one is clamped as CSS says.
+        if (std::isinf(value)) {
+            return false;
+        }
         at = i;
         if (at < text.size() && text[at] == '%') {
             ++at;
@@ -218,7 +225,7 @@ private:
 
     // The grammar above has been checked. Up to 15 digits without an exponent are read at once: the digits
     // as a whole number and one division by a power of ten, both exact or correctly rounded, so the value is
-    // the one the general reader gives. Only that one can fail, on range, which is infinity or zero here.
+    // the one the general reader gives. Only that one can fail, on range: infinity or zero here.
     static double NumberOf(std::string_view number, bool negativeExponent) {
         const bool negative = number.front() == '-';
         if (number.front() == '+' || number.front() == '-') {
@@ -260,18 +267,20 @@ private:
         return decimals == 0 ? value : value / kPowers[decimals];
     }
 
+    // Whole turns are taken off in the angle's own unit first (exactly: fmod is exact), so that a large
+    // finite angle stays finite in degrees.
     static std::optional<double> Degrees(std::string_view unit, double value) {
         if (SameWord(unit, "deg")) {
             return value;
         }
         if (SameWord(unit, "grad")) {
-            return value * 0.9;
+            return std::fmod(value, 400.0) * 0.9;
         }
         if (SameWord(unit, "rad")) {
-            return value * (180.0 / std::numbers::pi);
+            return std::fmod(value, 2 * std::numbers::pi) * (180.0 / std::numbers::pi);
         }
         if (SameWord(unit, "turn")) {
-            return value * 360.0;
+            return std::fmod(value, 1.0) * 360.0;
         }
         return std::nullopt;
     }
@@ -281,7 +290,7 @@ private:
     std::size_t count_ = 0;
 };
 
-enum class Function { Rgb, Hsl, Hwb };
+enum class Function { Rgb, Hsl, Hwb, Lab, Lch, Oklab, Oklch };
 
 // The three components (and an alpha) in either syntax: "a, b, c[, alpha]" or "a b c[ / alpha]".
 struct Components {
@@ -357,12 +366,82 @@ std::optional<ColorRef> FromHueFunction(Function function, const Components& c) 
     return ColorFromHsl(hue.value, c.values[1].value, c.values[2].value);
 }
 
+// A component given as a number, as a percentage of `hundredPercent`, or as "none" (0).
+std::optional<double> NumberOrPercent(const Token& t, double hundredPercent) {
+    switch (t.kind) {
+    case Kind::Number:
+        return t.value;
+    case Kind::Percent:
+        return ComponentFromPercent(t.value, hundredPercent);
+    case Kind::None:
+        return 0.0;
+    default:
+        return std::nullopt;
+    }
+}
+
+// lab(), lch(), oklab(), oklch(): the percentages of each component as CSS Color 4 maps them.
+std::optional<ColorRef> FromLabFunction(Function function, const Components& c) {
+    const bool cie = function == Function::Lab || function == Function::Lch;
+    const std::optional<double> lightness = NumberOrPercent(c.values[0], cie ? 100.0 : 1.0);
+    if (!lightness) {
+        return std::nullopt;
+    }
+    if (function == Function::Lab || function == Function::Oklab) {
+        const double axis = cie ? 125.0 : 0.4;
+        const std::optional<double> a = NumberOrPercent(c.values[1], axis);
+        const std::optional<double> b = NumberOrPercent(c.values[2], axis);
+        if (!a || !b) {
+            return std::nullopt;
+        }
+        return cie ? ColorFromLab(*lightness, *a, *b) : ColorFromOklab(*lightness, *a, *b);
+    }
+    const std::optional<double> chroma = NumberOrPercent(c.values[1], cie ? 150.0 : 0.4);
+    if (!chroma || !IsHue(c.values[2])) {
+        return std::nullopt;
+    }
+    const HueDirection hue = DirectionOfHue(c.values[2].value);
+    return cie ? ColorFromLch(*lightness, *chroma, hue) : ColorFromOklch(*lightness, *chroma, hue);
+}
+
+// color(space c1 c2 c3 [/ alpha]): the space's name, then its components, where 100% is 1.
+std::optional<ColorRef> FromColorFunction(std::string_view inside) {
+    std::size_t at = 0;
+    while (at < inside.size() && IsBlank(inside[at])) {
+        ++at;
+    }
+    const std::size_t nameStart = at;
+    while (at < inside.size() && (IsLetter(inside[at]) || IsDigit(inside[at]) || inside[at] == '-')) {
+        ++at;
+    }
+    const std::optional<PredefinedSpace> space =
+        PredefinedSpaceNamed(inside.substr(nameStart, at - nameStart));
+    Arguments args;
+    if (!space || !args.Read(inside.substr(at))) {
+        return std::nullopt;
+    }
+    const std::optional<Components> components = SplitComponents(args);
+    if (!components || components->legacy) {
+        return std::nullopt;
+    }
+    css::Vector3 values{};
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const std::optional<double> value = NumberOrPercent(components->values[i], 1.0);
+        if (!value) {
+            return std::nullopt;
+        }
+        values[i] = *value;
+    }
+    return ColorFromPredefined(*space, values);
+}
+
 std::optional<ColorRef> FromFunction(std::string_view text) {
     const std::size_t open = text.find('(');
     if (open == std::string_view::npos || text.back() != ')') {
         return std::nullopt;
     }
     const std::string_view name = text.substr(0, open);
+    const std::string_view inside = text.substr(open + 1, text.size() - open - 2);
     Function function = Function::Rgb;
     if (SameWord(name, "rgb") || SameWord(name, "rgba")) {
         function = Function::Rgb;
@@ -370,19 +449,38 @@ std::optional<ColorRef> FromFunction(std::string_view text) {
         function = Function::Hsl;
     } else if (SameWord(name, "hwb")) {
         function = Function::Hwb;
+    } else if (SameWord(name, "lab")) {
+        function = Function::Lab;
+    } else if (SameWord(name, "lch")) {
+        function = Function::Lch;
+    } else if (SameWord(name, "oklab")) {
+        function = Function::Oklab;
+    } else if (SameWord(name, "oklch")) {
+        function = Function::Oklch;
+    } else if (SameWord(name, "color")) {
+        return FromColorFunction(inside);
     } else {
         return std::nullopt;
     }
     Arguments args;
-    if (!args.Read(text.substr(open + 1, text.size() - open - 2))) {
+    if (!args.Read(inside)) {
         return std::nullopt;
     }
     const std::optional<Components> components = SplitComponents(args);
-    // hwb() came after the comma syntax and never had it.
-    if (!components || (components->legacy && function == Function::Hwb)) {
+    // Only rgb() and hsl() are older than the space syntax; the others never had commas.
+    const bool commasAllowed = function == Function::Rgb || function == Function::Hsl;
+    if (!components || (components->legacy && !commasAllowed)) {
         return std::nullopt;
     }
-    return function == Function::Rgb ? FromRgb(*components) : FromHueFunction(function, *components);
+    switch (function) {
+    case Function::Rgb:
+        return FromRgb(*components);
+    case Function::Hsl:
+    case Function::Hwb:
+        return FromHueFunction(function, *components);
+    default:
+        return FromLabFunction(function, *components);
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "colour/WebColorWriter.h"
 
 #include "colour/HueModels.h"
+#include "colour/LabNotationWriter.h"
 
 #include <cmath>
 #include <cstddef>
@@ -176,6 +177,14 @@ std::string WriteWebColor(ColorRef colour, WebNotation notation) {
         return HueText("hsv", ShortestComponents<HsvWeights, ColorFromHsvFractions>(HsvOf(plain), plain));
     case WebNotation::QColor:
         return ChannelText("QColor", plain);
+    case WebNotation::Oklch:
+        return WriteLabNotation(plain, LabNotation::Oklch);
+    case WebNotation::Oklab:
+        return WriteLabNotation(plain, LabNotation::Oklab);
+    case WebNotation::Lab:
+        return WriteLabNotation(plain, LabNotation::Lab);
+    case WebNotation::Lch:
+        return WriteLabNotation(plain, LabNotation::Lch);
     }
     return {};
 }

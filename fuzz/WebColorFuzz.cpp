@@ -43,7 +43,9 @@ ColorRef FromHsvText(const std::string& text) {
 }
 
 void CheckWritten(ColorRef colour) {
-    for (const WebNotation notation : {WebNotation::Hex, WebNotation::Rgb, WebNotation::Hsl}) {
+    for (const WebNotation notation :
+         {WebNotation::Hex, WebNotation::Rgb, WebNotation::Hsl, WebNotation::Oklch, WebNotation::Oklab,
+          WebNotation::Lab, WebNotation::Lch}) {
         Require(ambrel::ReadWebColor(ambrel::WriteWebColor(colour, notation)) == colour);
     }
     Require(FromHsvText(ambrel::WriteWebColor(colour, WebNotation::Hsv)) == colour);

@@ -106,14 +106,6 @@
         <translation>--print: „%1“ ist kein Format (eines von %2)</translation>
     </message>
     <message>
-        <source>#9aff00, rgb(154, 255, 0), hsl(83.8, 100%, 50%), orange или 65434</source>
-        <translation>#9aff00, rgb(154, 255, 0), hsl(83.8, 100%, 50%), orange oder 65434</translation>
-    </message>
-    <message>
-        <source>Начать с этого цвета вместо сохранённого: веб-цвет (#rrggbb, rgb(), hsl(), hwb(), имя цвета CSS) или число десятичного формата, красный в младшем байте; например, %1.</source>
-        <translation>Mit dieser Farbe statt der gespeicherten beginnen: eine Web-Farbe (#rrggbb, rgb(), hsl(), hwb(), ein CSS-Farbname) oder die Zahl des Dezimalformats, Rot im niedrigsten Byte; zum Beispiel %1.</translation>
-    </message>
-    <message>
         <source>неизвестный параметр «%1» (см. «%2 --help»)</source>
         <translation>unbekannte Option „%1“ (siehe „%2 --help“)</translation>
     </message>
@@ -136,6 +128,15 @@
     <message>
         <source>ТЕКСТ&gt; &lt;ФОН</source>
         <translation>FG&gt; &lt;BG</translation>
+    </message>
+    <message>
+        <source>%1 или %2</source>
+        <comment>the last of a list of examples</comment>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>Начать с этого цвета вместо сохранённого: веб-цвет (%1, имя цвета CSS) или число десятичного формата, красный в младшем байте; например, %2.</source>
+        <translation>Mit dieser Farbe statt der gespeicherten beginnen: eine Web-Farbe (%1, ein CSS-Farbname) oder die Zahl des Dezimalformats, Rot im niedrigsten Byte; zum Beispiel %2.</translation>
     </message>
 </context>
 <context>

@@ -106,14 +106,6 @@
         <translation>--print: &apos;%1&apos; is no format (one of %2)</translation>
     </message>
     <message>
-        <source>#9aff00, rgb(154, 255, 0), hsl(83.8, 100%, 50%), orange или 65434</source>
-        <translation>#9aff00, rgb(154, 255, 0), hsl(83.8, 100%, 50%), orange or 65434</translation>
-    </message>
-    <message>
-        <source>Начать с этого цвета вместо сохранённого: веб-цвет (#rrggbb, rgb(), hsl(), hwb(), имя цвета CSS) или число десятичного формата, красный в младшем байте; например, %1.</source>
-        <translation>Start with this colour instead of the saved one: a web colour (#rrggbb, rgb(), hsl(), hwb(), a CSS colour name) or the decimal format&apos;s number, red in the lowest byte; for example %1.</translation>
-    </message>
-    <message>
         <source>неизвестный параметр «%1» (см. «%2 --help»)</source>
         <translation>unknown option &apos;%1&apos; (see &apos;%2 --help&apos;)</translation>
     </message>
@@ -136,6 +128,15 @@
     <message>
         <source>ТЕКСТ&gt; &lt;ФОН</source>
         <translation>FG&gt; &lt;BG</translation>
+    </message>
+    <message>
+        <source>%1 или %2</source>
+        <comment>the last of a list of examples</comment>
+        <translation>%1 or %2</translation>
+    </message>
+    <message>
+        <source>Начать с этого цвета вместо сохранённого: веб-цвет (%1, имя цвета CSS) или число десятичного формата, красный в младшем байте; например, %2.</source>
+        <translation>Start with this colour instead of the saved one: a web colour (%1, a CSS colour name) or the decimal format&apos;s number, red in the lowest byte; for example %2.</translation>
     </message>
 </context>
 <context>

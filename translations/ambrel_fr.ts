@@ -106,14 +106,6 @@
         <translation>--print : « %1 » n&apos;est pas un format (l&apos;un de %2)</translation>
     </message>
     <message>
-        <source>#9aff00, rgb(154, 255, 0), hsl(83.8, 100%, 50%), orange или 65434</source>
-        <translation>#9aff00, rgb(154, 255, 0), hsl(83.8, 100%, 50%), orange ou 65434</translation>
-    </message>
-    <message>
-        <source>Начать с этого цвета вместо сохранённого: веб-цвет (#rrggbb, rgb(), hsl(), hwb(), имя цвета CSS) или число десятичного формата, красный в младшем байте; например, %1.</source>
-        <translation>Démarrer avec cette couleur au lieu de celle enregistrée : une couleur web (#rrggbb, rgb(), hsl(), hwb(), un nom de couleur CSS) ou le nombre du format décimal, le rouge dans l&apos;octet de poids faible ; par exemple %1.</translation>
-    </message>
-    <message>
         <source>неизвестный параметр «%1» (см. «%2 --help»)</source>
         <translation>option inconnue « %1 » (voir « %2 --help »)</translation>
     </message>
@@ -136,6 +128,15 @@
     <message>
         <source>ТЕКСТ&gt; &lt;ФОН</source>
         <translation>FG&gt; &lt;BG</translation>
+    </message>
+    <message>
+        <source>%1 или %2</source>
+        <comment>the last of a list of examples</comment>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>Начать с этого цвета вместо сохранённого: веб-цвет (%1, имя цвета CSS) или число десятичного формата, красный в младшем байте; например, %2.</source>
+        <translation>Démarrer avec cette couleur au lieu de celle enregistrée : une couleur web (%1, un nom de couleur CSS) ou le nombre du format décimal, le rouge dans l&apos;octet de poids faible ; par exemple %2.</translation>
     </message>
 </context>
 <context>

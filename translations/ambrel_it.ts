@@ -106,14 +106,6 @@
         <translation>--print: «%1» non è un formato (uno tra %2)</translation>
     </message>
     <message>
-        <source>#9aff00, rgb(154, 255, 0), hsl(83.8, 100%, 50%), orange или 65434</source>
-        <translation>#9aff00, rgb(154, 255, 0), hsl(83.8, 100%, 50%), orange o 65434</translation>
-    </message>
-    <message>
-        <source>Начать с этого цвета вместо сохранённого: веб-цвет (#rrggbb, rgb(), hsl(), hwb(), имя цвета CSS) или число десятичного формата, красный в младшем байте; например, %1.</source>
-        <translation>Parti da questo colore invece di quello salvato: un colore web (#rrggbb, rgb(), hsl(), hwb(), un nome di colore CSS) o il numero del formato decimale, con il rosso nel byte più basso; per esempio %1.</translation>
-    </message>
-    <message>
         <source>неизвестный параметр «%1» (см. «%2 --help»)</source>
         <translation>opzione sconosciuta «%1» (vedi «%2 --help»)</translation>
     </message>
@@ -136,6 +128,15 @@
     <message>
         <source>ТЕКСТ&gt; &lt;ФОН</source>
         <translation>FG&gt; &lt;BG</translation>
+    </message>
+    <message>
+        <source>%1 или %2</source>
+        <comment>the last of a list of examples</comment>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>Начать с этого цвета вместо сохранённого: веб-цвет (%1, имя цвета CSS) или число десятичного формата, красный в младшем байте; например, %2.</source>
+        <translation>Parti da questo colore invece di quello salvato: un colore web (%1, un nome di colore CSS) o il numero del formato decimale, con il rosso nel byte più basso; per esempio %2.</translation>
     </message>
 </context>
 <context>

@@ -106,14 +106,6 @@
         <translation>--print: 「%1」は形式ではありません (%2 のいずれか)</translation>
     </message>
     <message>
-        <source>#9aff00, rgb(154, 255, 0), hsl(83.8, 100%, 50%), orange или 65434</source>
-        <translation>#9aff00、rgb(154, 255, 0)、hsl(83.8, 100%, 50%)、orange または 65434</translation>
-    </message>
-    <message>
-        <source>Начать с этого цвета вместо сохранённого: веб-цвет (#rrggbb, rgb(), hsl(), hwb(), имя цвета CSS) или число десятичного формата, красный в младшем байте; например, %1.</source>
-        <translation>保存された色の代わりにこの色で始めます: Web の色 (#rrggbb、rgb()、hsl()、hwb()、CSS の色名) または 10 進形式の数値 (赤が最下位バイト)。例: %1。</translation>
-    </message>
-    <message>
         <source>неизвестный параметр «%1» (см. «%2 --help»)</source>
         <translation>不明なオプション「%1」 (「%2 --help」を参照)</translation>
     </message>
@@ -136,6 +128,15 @@
     <message>
         <source>ТЕКСТ&gt; &lt;ФОН</source>
         <translation>FG&gt; &lt;BG</translation>
+    </message>
+    <message>
+        <source>%1 или %2</source>
+        <comment>the last of a list of examples</comment>
+        <translation>%1 または %2</translation>
+    </message>
+    <message>
+        <source>Начать с этого цвета вместо сохранённого: веб-цвет (%1, имя цвета CSS) или число десятичного формата, красный в младшем байте; например, %2.</source>
+        <translation>保存された色の代わりにこの色で始めます: Web の色 (%1、CSS の色名) または 10 進形式の数値 (赤が最下位バイト)。例: %2。</translation>
     </message>
 </context>
 <context>

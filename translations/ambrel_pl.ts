@@ -106,14 +106,6 @@
         <translation>--print: „%1” nie jest formatem (jeden z: %2)</translation>
     </message>
     <message>
-        <source>#9aff00, rgb(154, 255, 0), hsl(83.8, 100%, 50%), orange или 65434</source>
-        <translation>#9aff00, rgb(154, 255, 0), hsl(83.8, 100%, 50%), orange lub 65434</translation>
-    </message>
-    <message>
-        <source>Начать с этого цвета вместо сохранённого: веб-цвет (#rrggbb, rgb(), hsl(), hwb(), имя цвета CSS) или число десятичного формата, красный в младшем байте; например, %1.</source>
-        <translation>Zacznij od tego koloru zamiast zapisanego: kolor sieciowy (#rrggbb, rgb(), hsl(), hwb(), nazwa koloru CSS) lub liczba formatu dziesiętnego, czerwony w najniższym bajcie; na przykład %1.</translation>
-    </message>
-    <message>
         <source>неизвестный параметр «%1» (см. «%2 --help»)</source>
         <translation>nieznana opcja „%1” (zob. „%2 --help”)</translation>
     </message>
@@ -136,6 +128,15 @@
     <message>
         <source>ТЕКСТ&gt; &lt;ФОН</source>
         <translation>FG&gt; &lt;BG</translation>
+    </message>
+    <message>
+        <source>%1 или %2</source>
+        <comment>the last of a list of examples</comment>
+        <translation>%1 lub %2</translation>
+    </message>
+    <message>
+        <source>Начать с этого цвета вместо сохранённого: веб-цвет (%1, имя цвета CSS) или число десятичного формата, красный в младшем байте; например, %2.</source>
+        <translation>Zacznij od tego koloru zamiast zapisanego: kolor sieciowy (%1, nazwa koloru CSS) lub liczba formatu dziesiętnego, czerwony w najniższym bajcie; na przykład %2.</translation>
     </message>
 </context>
 <context>

@@ -106,14 +106,6 @@
         <translation>--print: &quot;%1&quot; não é um formato (um de %2)</translation>
     </message>
     <message>
-        <source>#9aff00, rgb(154, 255, 0), hsl(83.8, 100%, 50%), orange или 65434</source>
-        <translation>#9aff00, rgb(154, 255, 0), hsl(83.8, 100%, 50%), orange ou 65434</translation>
-    </message>
-    <message>
-        <source>Начать с этого цвета вместо сохранённого: веб-цвет (#rrggbb, rgb(), hsl(), hwb(), имя цвета CSS) или число десятичного формата, красный в младшем байте; например, %1.</source>
-        <translation>Começar com esta cor em vez da salva: uma cor web (#rrggbb, rgb(), hsl(), hwb(), um nome de cor CSS) ou o número do formato decimal, com o vermelho no byte mais baixo; por exemplo %1.</translation>
-    </message>
-    <message>
         <source>неизвестный параметр «%1» (см. «%2 --help»)</source>
         <translation>opção desconhecida &quot;%1&quot; (veja &quot;%2 --help&quot;)</translation>
     </message>
@@ -136,6 +128,15 @@
     <message>
         <source>ТЕКСТ&gt; &lt;ФОН</source>
         <translation>FG&gt; &lt;BG</translation>
+    </message>
+    <message>
+        <source>%1 или %2</source>
+        <comment>the last of a list of examples</comment>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>Начать с этого цвета вместо сохранённого: веб-цвет (%1, имя цвета CSS) или число десятичного формата, красный в младшем байте; например, %2.</source>
+        <translation>Começar com esta cor em vez da salva: uma cor web (%1, um nome de cor CSS) ou o número do formato decimal, com o vermelho no byte mais baixo; por exemplo %2.</translation>
     </message>
 </context>
 <context>

@@ -106,14 +106,6 @@
         <translation>--print: «%1» — не формат (один із: %2)</translation>
     </message>
     <message>
-        <source>#9aff00, rgb(154, 255, 0), hsl(83.8, 100%, 50%), orange или 65434</source>
-        <translation>#9aff00, rgb(154, 255, 0), hsl(83.8, 100%, 50%), orange або 65434</translation>
-    </message>
-    <message>
-        <source>Начать с этого цвета вместо сохранённого: веб-цвет (#rrggbb, rgb(), hsl(), hwb(), имя цвета CSS) или число десятичного формата, красный в младшем байте; например, %1.</source>
-        <translation>Почати з цього кольору замість збереженого: веб-колір (#rrggbb, rgb(), hsl(), hwb(), назва кольору CSS) або число десяткового формату, червоний у молодшому байті; наприклад, %1.</translation>
-    </message>
-    <message>
         <source>неизвестный параметр «%1» (см. «%2 --help»)</source>
         <translation>невідомий параметр «%1» (див. «%2 --help»)</translation>
     </message>
@@ -136,6 +128,15 @@
     <message>
         <source>ТЕКСТ&gt; &lt;ФОН</source>
         <translation>ТЕКСТ&gt; &lt;ФОН</translation>
+    </message>
+    <message>
+        <source>%1 или %2</source>
+        <comment>the last of a list of examples</comment>
+        <translation>%1 або %2</translation>
+    </message>
+    <message>
+        <source>Начать с этого цвета вместо сохранённого: веб-цвет (%1, имя цвета CSS) или число десятичного формата, красный в младшем байте; например, %2.</source>
+        <translation>Почати з цього кольору замість збереженого: веб-колір (%1, назва кольору CSS) або число десяткового формату, червоний у молодшому байті; наприклад, %2.</translation>
     </message>
 </context>
 <context>

@@ -106,14 +106,6 @@
         <translation>--print：“%1”不是格式（可选 %2）</translation>
     </message>
     <message>
-        <source>#9aff00, rgb(154, 255, 0), hsl(83.8, 100%, 50%), orange или 65434</source>
-        <translation>#9aff00、rgb(154, 255, 0)、hsl(83.8, 100%, 50%)、orange 或 65434</translation>
-    </message>
-    <message>
-        <source>Начать с этого цвета вместо сохранённого: веб-цвет (#rrggbb, rgb(), hsl(), hwb(), имя цвета CSS) или число десятичного формата, красный в младшем байте; например, %1.</source>
-        <translation>以此颜色代替已保存的颜色启动：网页颜色（#rrggbb、rgb()、hsl()、hwb()、CSS 颜色名称）或十进制格式的数字（红色在最低字节）；例如 %1。</translation>
-    </message>
-    <message>
         <source>неизвестный параметр «%1» (см. «%2 --help»)</source>
         <translation>未知选项“%1”（请参阅“%2 --help”）</translation>
     </message>
@@ -136,6 +128,15 @@
     <message>
         <source>ТЕКСТ&gt; &lt;ФОН</source>
         <translation>FG&gt; &lt;BG</translation>
+    </message>
+    <message>
+        <source>%1 или %2</source>
+        <comment>the last of a list of examples</comment>
+        <translation>%1 或 %2</translation>
+    </message>
+    <message>
+        <source>Начать с этого цвета вместо сохранённого: веб-цвет (%1, имя цвета CSS) или число десятичного формата, красный в младшем байте; например, %2.</source>
+        <translation>以此颜色代替已保存的颜色启动：网页颜色（%1、CSS 颜色名称）或十进制格式的数字（红色在最低字节）；例如 %2。</translation>
     </message>
 </context>
 <context>

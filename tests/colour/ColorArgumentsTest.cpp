@@ -38,9 +38,19 @@ TEST(ReadColorArgument, PlainNumbersAreDecimalEverythingElseIsWeb) {
 
 TEST(PrintColor, EveryFormatByName) {
     constexpr ColorRef kSample = 0x00563412u; // channels (18, 52, 86)
-    const std::string expected[] = {"5649426",  "123456",          "563412",
-                                    "25432022", "RGB(18,52,86)",   "010101100011010000010010",
-                                    "#123456",  "rgb(18, 52, 86)", "hsl(210, 65%, 20.4%)"};
+    const std::string expected[] = {"5649426",
+                                    "123456",
+                                    "563412",
+                                    "25432022",
+                                    "RGB(18,52,86)",
+                                    "010101100011010000010010",
+                                    "#123456",
+                                    "rgb(18, 52, 86)",
+                                    "hsl(210, 65%, 20.4%)",
+                                    "oklch(32% 0.072 251)",
+                                    "oklab(31.9% -0.023 -0.069)",
+                                    "lab(20.7% -2.3 -24.6)",
+                                    "lch(20.7% 24.7 264.7)"};
     static_assert(std::size(expected) == kPrintFormatNames.size());
     for (std::size_t i = 0; i < kPrintFormatNames.size(); ++i) {
         EXPECT_EQ(PrintColor(kSample, kPrintFormatNames[i]), expected[i]) << kPrintFormatNames[i];

@@ -82,7 +82,8 @@ TEST(CommandLineTest, HelpNamesTheProgramAndItsOptions) {
     EXPECT_TRUE(text.contains(QStringLiteral("--pick "))) << text.toStdString();
     // Every format name is listed, however the help text wraps its lines.
     const QString flowing = text.simplified();
-    EXPECT_TRUE(flowing.contains(QStringLiteral("dec, hex, hex-bgr, oct, rgb, bin, css, css-rgb, hsl")))
+    EXPECT_TRUE(flowing.contains(
+        QStringLiteral("dec, hex, hex-bgr, oct, rgb, bin, css, css-rgb, hsl, oklch, oklab, lab, lch.")))
         << text.toStdString();
 }
 
@@ -194,14 +195,14 @@ TEST(CommandLineTest, ColourAndPrintOptions) {
     EXPECT_EQ(
         ParseCommandLine({s("ostrel"), s("--color"), s("nope")}).text,
         s("ostrel: --color: 'nope' is not a colour (try #9aff00, rgb(154, 255, 0), hsl(83.8, 100%, 50%), "
-          "orange or 65434)\n"));
+          "oklch(90.2% 0.2523 132.45), orange or 65434)\n"));
     EXPECT_EQ(
         ParseCommandLine({s("ostrel"), s("--contrast"), s("#767676"), s("white")}).text,
         s("ratio 4.54\nAA normal pass\nAA large pass\nAAA normal fail\nAAA large pass\nnon-text pass\n"));
     EXPECT_EQ(ParseCommandLine({s("ostrel"), s("--contrast"), s("red"), s("#12345")}).text,
               s("ostrel: --contrast: '#12345' is not a colour (try #9aff00, rgb(154, 255, 0), hsl(83.8, "
                 "100%, 50%), "
-                "orange or 65434)\n"));
+                "oklch(90.2% 0.2523 132.45), orange or 65434)\n"));
 }
 
 TEST(CommandLineTest, AnUnknownOptionIsNamedAsTyped) {
@@ -230,8 +231,8 @@ TEST(CommandLineTest, AnUnknownOptionIsNamedAsTyped) {
 // The colour examples of a text: hexadecimal notations, calls with numbers in them, and plain numbers of
 // four digits or more. Forms such as "#rrggbb" and "rgb()" name no colour and are not examples.
 QStringList ColourExamplesIn(const QString& text) {
-    static const QRegularExpression example(
-        QStringLiteral(R"((#[0-9A-Fa-f]+\b|\b(?:rgba?|hsla?|hwb)\([^()]*\d[^()]*\)|\b\d{4,}\b))"));
+    static const QRegularExpression example(QStringLiteral(
+        R"((#[0-9A-Fa-f]+\b|\b(?:rgba?|hsla?|hwb|lab|lch|oklab|oklch|color)\([^()]*\d[^()]*\)|\b\d{4,}\b))"));
     QStringList found;
     for (const QRegularExpressionMatch& match : example.globalMatch(text)) {
         found.append(match.captured(1));
@@ -275,7 +276,9 @@ TEST(CommandLineTest, EveryColourExampleReadsBackAsTheSameColour) {
     } places[] = {
         {"the failure", ParseCommandLine({s("ostrel"), s("--color"), s("nope")}).text},
         {"--help", Between(ParseCommandLine({s("ostrel"), s("--help")}).text, s("--color"), s("--print"))},
-        {"the manual page", Spans(Between(manual, s(".BI \\-\\-color"), s(".TP")), s(R"(\\fB(.*?)\\fP)"))},
+        // A manual page writes a minus sign as "\-"; its reader sees "-".
+        {"the manual page", Spans(Between(manual, s(".BI \\-\\-color"), s(".TP")), s(R"(\\fB(.*?)\\fP)"))
+                                .replace(s("\\-"), s("-"))},
         {"the README's options",
          Spans(Between(readme, s("`--color VALUE`"), s("`--print FORMAT`")), s("`(.*?)`"))},
         {"the README's paste", Spans(Between(readme, s("or a drop takes"), s("\n\n")), s("`(.*?)`"))},

@@ -99,9 +99,13 @@ TEST_F(ColorTextItemsTest, CopyAsShowsAndCopiesTheEffectiveColourInEveryNotation
     // One font for the menu and its submenu: the window's.
     EXPECT_EQ(copyAs->menu()->font(), menu.font());
     EXPECT_EQ(menu.font(), form().font());
-    const QStringList expected = {
-        QStringLiteral("#dc7846"), QStringLiteral("rgb(220, 120, 70)"), QStringLiteral("hsl(20, 68%, 56.9%)"),
-        QStringLiteral("hsv(20, 68%, 86.3%)"), QStringLiteral("QColor(220, 120, 70)")};
+    const QStringList expected = {QStringLiteral("#dc7846"),
+                                  QStringLiteral("rgb(220, 120, 70)"),
+                                  QStringLiteral("hsl(20, 68%, 56.9%)"),
+                                  QStringLiteral("hsv(20, 68%, 86.3%)"),
+                                  QStringLiteral("oklch(67.6% 0.14 46)"),
+                                  QStringLiteral("oklab(67.6% 0.098 0.101)"),
+                                  QStringLiteral("QColor(220, 120, 70)")};
     const QList<QAction*> items = copyAs->menu()->actions();
     ASSERT_EQ(items.size(), expected.size());
     for (qsizetype i = 0; i < items.size(); ++i) {
