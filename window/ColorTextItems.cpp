@@ -163,11 +163,16 @@ void Form1::CopyColorAs(WebNotation notation) {
     }
     clipboard->clear();
     clipboard->setText(QString::fromStdString(WriteWebColor(state_.CurrentColor, notation)));
+    RememberColor(state_.CurrentColor);
 }
 
 bool Form1::TakeColorText(const QString& text) {
     const std::optional<ColorRef> colour = ColourNamedBy(text, state_);
-    return colour && SetColor(*colour, true, true);
+    if (!colour || !SetColor(*colour, true, true)) {
+        return false;
+    }
+    RememberColor(state_.CurrentColor);
+    return true;
 }
 
 void Form1::PasteColor() {
@@ -219,6 +224,7 @@ void Form1::dropEvent(QDropEvent* event) {
         }
     }
     if (colour && SetColor(*colour, true, true)) {
+        RememberColor(state_.CurrentColor);
         QToolTip::hideText();
         event->acceptProposedAction();
         return;

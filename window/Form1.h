@@ -1,5 +1,6 @@
 #pragma once
 
+#include "colour/ColorHistory.h"
 #include "colour/ColorValue.h"
 #include "colour/WebColorWriter.h"
 #include "platform/desktop/ColorPickSession.h"
@@ -16,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 
 class QCloseEvent;
 class QDragEnterEvent;
@@ -24,6 +26,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMoveEvent;
+class QMenu;
 class QRadioButton;
 class QSlider;
 
@@ -170,6 +173,16 @@ public:
     // Takes a pasted or dropped text; false, with nothing changed, when it names no colour.
     bool TakeColorText(const QString& text);
 
+    // The colours taken and copied lately, kept in a palette beside the settings file (HistoryItems.cpp).
+    [[nodiscard]] const ColorHistory& History() const { return history_; }
+    // Puts the colour on top of the history and writes the history file.
+    void RememberColor(ColorRef colour);
+    // Colours newest first, as RememberColor one after the other from the last.
+    void RememberColors(std::span<const ColorRef> newestFirst);
+    void ClearHistory();
+    // The submenu of the history in the preview's menu; its items are made each time it opens.
+    [[nodiscard]] QMenu* HistoryMenu() const { return historyMenu_; }
+
     // Settings, start-up and shut-down (Startup.cpp).
     // Writes all twelve settings, then ends the program (exit status 1 when they could not be written);
     // runs once, whatever closes the window.
@@ -223,6 +236,9 @@ private:
     void ConnectColorTextItems(PreviewMenu& menu);
     // ContrastItems.cpp
     void ConnectContrastItem(PreviewMenu& menu);
+    // HistoryItems.cpp
+    void ConnectHistoryItems(PreviewMenu& menu);
+    void SaveHistory();
     // What screen readers hear (AccessibleNames.cpp): the fixed names, then those that follow the colour.
     void NameControls();
     void NameColourDisplays();
@@ -260,6 +276,9 @@ private:
     QPointer<ColorPickSession> screenPick_;
     // The contrast window (ContrastItems.cpp), a child of this one.
     QPointer<ContrastWindow> contrastWindow_;
+    // The colour history (HistoryItems.cpp).
+    ColorHistory history_;
+    QMenu* historyMenu_ = nullptr;
 };
 
 } // namespace ambrel

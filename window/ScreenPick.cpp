@@ -31,7 +31,9 @@ void Form1::PickScreenColor() {
     connect(screenPick_, &ColorPickSession::Picked, this, [this](ColorRef colour) {
         screenPick_->deleteLater();
         screenPick_.clear();
-        SetColor(colour, true, true);
+        if (SetColor(colour, true, true)) {
+            RememberColor(state_.CurrentColor);
+        }
     });
     connect(screenPick_, &ColorPickSession::Cancelled, this, [this] {
         screenPick_->deleteLater();

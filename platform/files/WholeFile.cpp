@@ -1,0 +1,67 @@
+#include "platform/files/WholeFile.h"
+
+#include "platform/files/FileBytes.h"
+#include "platform/files/FileLock.h"
+#include "platform/files/ReplacementFile.h"
+
+#include <cerrno>
+#include <chrono>
+#include <memory>
+
+namespace ambrel {
+
+namespace {
+
+// As long as a settings write waits for another process's.
+constexpr std::chrono::milliseconds kLockPatience{10'000};
+
+} // namespace
+
+std::optional<std::string> ReadWholeFile(const FilePath& path, std::size_t limit) {
+    if (KindOf(path) != FileKind::File) {
+        return std::nullopt;
+    }
+    const FileDescriptor file = OpenForReading(path);
+    if (!file.IsOpen()) {
+        return std::nullopt;
+    }
+    std::string bytes;
+    char chunk[4096];
+    while (true) {
+        const ssize_t got = ReadSome(file, chunk, sizeof chunk);
+        if (got < 0) {
+            return std::nullopt;
+        }
+        if (got == 0) {
+            return bytes;
+        }
+        bytes.append(chunk, static_cast<std::size_t>(got));
+        if (bytes.size() > limit) {
+            return std::nullopt;
+        }
+    }
+}
+
+bool ReplaceWholeFile(const FilePath& path, std::string_view bytes, const FilePath& lockPath) {
+    // A file that is a link (kept with the user's other files elsewhere) stays one.
+    const FilePath target = FollowLinks(path);
+    const FileKind kind = KindOf(target);
+    if (kind != FileKind::File && kind != FileKind::Missing) {
+        errno = EISDIR;
+        return false;
+    }
+    if (!MakeFolders(target.Folder())) {
+        return false;
+    }
+    std::unique_ptr<FileLock> lock;
+    if (!lockPath.IsEmpty()) {
+        lock = std::make_unique<FileLock>(lockPath, kLockPatience);
+        if (!lock->IsHeld()) {
+            return false;
+        }
+    }
+    ReplacementFile out(target);
+    return out.Write(bytes.data(), bytes.size()) && out.Commit();
+}
+
+} // namespace ambrel
