@@ -1,7 +1,9 @@
 #include "app/CommandLine.h"
 
 #include "colour/ColorArguments.h"
+#include "colour/ColorTemplate.h"
 #include "colour/Contrast.h"
+#include "platform/desktop/ClipboardServer.h"
 #include "platform/drawing/EchoedText.h"
 #include "resources/Version.h"
 
@@ -44,10 +46,9 @@ QString ColorExamples() {
 }
 
 // A value as the failure's one line shows it: a long value is cut.
-QString Shown(const QString& value) {
-    constexpr qsizetype kLongest = 60;
-    const QString shown = EchoedText(QStringView(value).left(kLongest));
-    return value.size() > kLongest ? shown + QStringLiteral("...") : shown;
+QString Shown(const QString& value, qsizetype longest = 60) {
+    const QString shown = EchoedText(QStringView(value).left(longest));
+    return value.size() > longest ? shown + QStringLiteral("...") : shown;
 }
 
 CommandLineRequest Failure(const QStringList& arguments, const QString& message,
@@ -105,6 +106,10 @@ CommandLineRequest NotAColour(const QStringList& arguments, const QString& optio
 }
 
 void ApplyColor(const QString& value, const GivenArguments& given, CommandLineRequest& request) {
+    // A pick starts with no colour of its own.
+    if (request.action == CommandLineAction::Pick) {
+        return;
+    }
     request.startColor = ReadColorArgument(value.toStdString());
     if (!request.startColor) {
         request = NotAColour(given.all, QStringLiteral("--color"), value);
@@ -112,11 +117,16 @@ void ApplyColor(const QString& value, const GivenArguments& given, CommandLineRe
 }
 
 void ApplyPrint(const QString& value, const GivenArguments& given, CommandLineRequest& request) {
-    const std::string name = value.toStdString();
-    if (std::find(kPrintFormatNames.begin(), kPrintFormatNames.end(), name) == kPrintFormatNames.end()) {
-        request = Failure(
-            given.all,
-            QStringLiteral("--print: '%1' is no format (one of %2)").arg(Shown(value), FormatNames(u", ")));
+    if (const std::optional<std::string> problem = PrintFormatProblem(value.toStdString())) {
+        const QLatin1String templatePrefix(kTemplatePrefix.data(),
+                                           static_cast<qsizetype>(kTemplatePrefix.size()));
+        request =
+            value.startsWith(templatePrefix)
+                ? Failure(given.all,
+                          QStringLiteral("--print: %1").arg(Shown(QString::fromStdString(*problem), 160)))
+                : Failure(given.all,
+                          QStringLiteral("--print: '%1' is no format (one of %2, or template:TEXT)")
+                              .arg(Shown(value), FormatNames(u", ")));
         return;
     }
     request.printFormat = value;
@@ -124,6 +134,10 @@ void ApplyPrint(const QString& value, const GivenArguments& given, CommandLineRe
 
 // The text colour is the option's value, the background the first argument that is no option.
 void ApplyContrast(const QString& value, const GivenArguments& given, CommandLineRequest& request) {
+    // A pick given as well wins: it comes first.
+    if (request.action == CommandLineAction::Pick) {
+        return;
+    }
     const QString option = QStringLiteral("--contrast");
     if (given.positional.isEmpty()) {
         request = Failure(given.all,
@@ -148,8 +162,8 @@ QCommandLineOption Hidden(QCommandLineOption option) {
 }
 
 // Every option the program takes, in the order of --help. The first given row that answers by itself (help,
-// version, pick, contrast) or fails ends the reading, so the order is also which one wins when several are
-// given.
+// version, contrast) or fails ends the reading, so the order is also which one wins when several are given.
+// A pick reads on: --copy, --remember and --print shape it, --contrast and --color do nothing then.
 std::vector<OptionRow> OptionTable() {
     const QString valueName = QStringLiteral("VALUE");
     return {
@@ -166,11 +180,20 @@ std::vector<OptionRow> OptionTable() {
         {QCommandLineOption(
              QStringLiteral("pick"),
              QStringLiteral("Pick a colour from the screen at once, without the window, print it "
-                            "as #rrggbb and exit; Esc or a failure exits 1. The settings file is "
-                            "neither read nor written.")),
+                            "as #rrggbb (or in the --print format) and exit; Esc or a failure exits 1. The "
+                            "settings file is neither read nor written, nor the history unless --remember "
+                            "is given.")),
          [](const QString&, const GivenArguments&, CommandLineRequest& request) {
-             request = {CommandLineAction::Pick, {}, std::nullopt, {}};
+             request.action = CommandLineAction::Pick;
          }},
+        {QCommandLineOption(QStringLiteral("copy"),
+                            QStringLiteral("With --pick: put the printed text on the clipboard as well; it "
+                                           "stays there after the program has ended, until another program "
+                                           "takes the clipboard.")),
+         [](const QString&, const GivenArguments&, CommandLineRequest& request) { request.copy = true; }},
+        {QCommandLineOption(QStringLiteral("remember"),
+                            QStringLiteral("With --pick: add the colour picked to the history.")),
+         [](const QString&, const GivenArguments&, CommandLineRequest& request) { request.remember = true; }},
         {QCommandLineOption(QStringLiteral("contrast"),
                             QStringLiteral("Print the WCAG contrast of text colour FG on background BG (any "
                                            "colour --color takes): the ratio and five verdicts, one a line, "
@@ -185,14 +208,23 @@ std::vector<OptionRow> OptionTable() {
                                 .arg(ColorExamples()),
                             valueName),
          ApplyColor},
-        {QCommandLineOption(QStringLiteral("print"),
-                            QStringLiteral("When the program ends, print the colour shown in FORMAT: %1.")
-                                .arg(FormatNames(u", ")),
-                            QStringLiteral("FORMAT")),
+        {QCommandLineOption(
+             QStringLiteral("print"),
+             QStringLiteral("When the program ends, print the colour shown in FORMAT: %1; or "
+                            "'template:TEXT', where {r}, {g}, {b}, {h}, {s}, {l} and {FORMAT} "
+                            "stand for the colour's parts and texts, and {{ and }} for braces. "
+                            "With --pick, the colour picked.")
+                 .arg(FormatNames(u", ")),
+             QStringLiteral("FORMAT")),
          ApplyPrint},
         // A session manager that restores the session starts the program again with the id it was given.
         {Hidden(QCommandLineOption(QStringLiteral("session"), QString(), QStringLiteral("ID"))),
          [](const QString&, const GivenArguments&, CommandLineRequest&) {}},
+        // The clipboard's own server, which --copy starts.
+        {Hidden(QCommandLineOption(QString::fromLatin1(kServeClipboardOption))),
+         [](const QString&, const GivenArguments&, CommandLineRequest& request) {
+             request.action = CommandLineAction::ServeClipboard;
+         }},
     };
 }
 
@@ -224,7 +256,7 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments) {
     const GivenArguments given{arguments, positional};
     CommandLineRequest request;
     for (const OptionRow& row : table) {
-        if (request.action != CommandLineAction::Run) {
+        if (request.action != CommandLineAction::Run && request.action != CommandLineAction::Pick) {
             break;
         }
         if (parser.isSet(row.option)) {

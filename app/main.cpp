@@ -1,7 +1,8 @@
 #include "app/CommandLine.h"
 #include "app/Identity.h"
 #include "app/PickCommand.h"
-#include "colour/ColorArguments.h"
+#include "colour/ColorTemplate.h"
+#include "platform/desktop/ClipboardServer.h"
 #include "platform/desktop/DisplayCheck.h"
 #include "platform/desktop/QtPluginFolders.h"
 #include "platform/desktop/QtStartGuard.h"
@@ -12,6 +13,7 @@
 #include "window/SettingsGuard.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <array>
 #include <cstdio>
 #include <optional>
@@ -49,6 +51,12 @@ int main(int argc, char* argv[]) {
     // The display may still be lost before Qt is connected to it (a server that restarts): one line and
     // status 1 then too.
     ambrel::QtStartGuard startGuard("ostrel");
+    if (request.action == ambrel::CommandLineAction::ServeClipboard) {
+        // No window and no font: the clipboard alone.
+        const QGuiApplication server(qtArgumentCount, qtArguments.data());
+        startGuard.Release();
+        return ambrel::ServeClipboard();
+    }
     QApplication app(qtArgumentCount, qtArguments.data());
     startGuard.Release();
     ambrel::KeepExecutableFolderOutOfPluginPaths();
@@ -56,7 +64,7 @@ int main(int argc, char* argv[]) {
     // The colour dialog and the message box in the user's language; the window's captions are its own.
     ambrel::InstallQtTranslations(app);
     if (request.action == ambrel::CommandLineAction::Pick) {
-        return ambrel::PickFromCommandLine();
+        return ambrel::PickFromCommandLine({request.printFormat, request.copy, request.remember});
     }
     ambrel::Form1 window;
     const ambrel::SettingsGuard settingsGuard(window);
@@ -68,7 +76,7 @@ int main(int argc, char* argv[]) {
     const int status = QApplication::exec();
     if (!request.printFormat.isEmpty()) {
         const std::optional<std::string> text =
-            ambrel::PrintColor(window.State().CurrentColor, request.printFormat.toStdString());
+            ambrel::PrintColorIn(window.State().CurrentColor, request.printFormat.toStdString());
         std::printf("%s\n", text.value_or("").c_str());
     }
     return status;
