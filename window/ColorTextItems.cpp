@@ -190,7 +190,8 @@ void Form1::PasteColor() {
 void Form1::dragEnterEvent(QDragEnterEvent* event) {
     // Whatever could hold a colour is let in: a drop that holds none then says why, as a paste does.
     const QMimeData* mime = event->mimeData();
-    if ((event->source() != nullptr && mime->hasColor()) || mime->hasFormat(kColourType) || mime->hasText()) {
+    if (IsPaletteDrop(*mime) || (event->source() != nullptr && mime->hasColor()) ||
+        mime->hasFormat(kColourType) || mime->hasText()) {
         event->acceptProposedAction();
     } else {
         event->ignore();
@@ -199,6 +200,15 @@ void Form1::dragEnterEvent(QDragEnterEvent* event) {
 
 void Form1::dropEvent(QDropEvent* event) {
     const QMimeData* mime = event->mimeData();
+    // A palette file goes into the history (PaletteItems.cpp).
+    if (IsPaletteDrop(*mime)) {
+        if (DropPalette(*mime)) {
+            event->acceptProposedAction();
+        } else {
+            event->ignore();
+        }
+        return;
+    }
     std::optional<ColorRef> colour;
     QString why;
     if (event->source() != nullptr && mime->hasColor()) {

@@ -2,6 +2,7 @@
 
 #include "colour/ColorHistory.h"
 #include "colour/ColorValue.h"
+#include "colour/Palette.h"
 #include "colour/WebColorWriter.h"
 #include "platform/desktop/ColorPickSession.h"
 #include "platform/desktop/Pointer.h"
@@ -26,6 +27,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMoveEvent;
+class QMimeData;
 class QMenu;
 class QRadioButton;
 class QSlider;
@@ -183,6 +185,20 @@ public:
     // The submenu of the history in the preview's menu; its items are made each time it opens.
     [[nodiscard]] QMenu* HistoryMenu() const { return historyMenu_; }
 
+    // Palettes in and out (PaletteItems.cpp).
+    enum class PaletteSource { History, Gradient };
+    enum class PaletteFormat { Gimp, Css, Text };
+    // The history, or the gradient bar in even steps (2 to 256).
+    [[nodiscard]] std::vector<ColorRef> PaletteColors(PaletteSource source, int steps) const;
+    // Writes the palette to the file in one atomic replacement; nullopt, or a sentence that says why it
+    // could not be written (the file then is as it was). A text palette is in the format shown.
+    [[nodiscard]] std::optional<QString> SavePalette(PaletteSource source, int steps, PaletteFormat format,
+                                                     const FilePath& path) const;
+    // Reads a GIMP palette or a text of one colour a line (as a paste reads it) into the history, the file's
+    // first colour on top; lines that name no colour are counted in a note at the preview. nullopt when the
+    // file cannot be read.
+    std::optional<PaletteReading> OpenPalette(const FilePath& path);
+
     // Settings, start-up and shut-down (Startup.cpp).
     // Writes all twelve settings, then ends the program (exit status 1 when they could not be written);
     // runs once, whatever closes the window.
@@ -239,6 +255,13 @@ private:
     // HistoryItems.cpp
     void ConnectHistoryItems(PreviewMenu& menu);
     void SaveHistory();
+    // PaletteItems.cpp
+    void ConnectPaletteItems(PreviewMenu& menu);
+    void SavePaletteWithDialogs();
+    void OpenPaletteWithDialog();
+    void OpenPaletteOrSayWhy(const QString& path);
+    static bool IsPaletteDrop(const QMimeData& mime);
+    bool DropPalette(const QMimeData& mime);
     // What screen readers hear (AccessibleNames.cpp): the fixed names, then those that follow the colour.
     void NameControls();
     void NameColourDisplays();

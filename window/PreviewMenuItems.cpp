@@ -13,6 +13,7 @@ void Form1::ConnectPreviewMenu() {
     ConnectColorTextItems(*previewMenu_);
     ConnectContrastItem(*previewMenu_);
     ConnectHistoryItems(*previewMenu_);
+    ConnectPaletteItems(*previewMenu_);
 
     PictureBox* preview = ui_.picColor;
     preview->setContextMenuPolicy(Qt::CustomContextMenu);
