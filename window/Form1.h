@@ -4,6 +4,7 @@
 #include "colour/ColorValue.h"
 #include "colour/Palette.h"
 #include "colour/WebColorWriter.h"
+#include "controls/pick/MagnifierPick.h"
 #include "platform/desktop/ColorPickSession.h"
 #include "platform/desktop/Pointer.h"
 #include "platform/files/SettingsLocation.h"
@@ -299,6 +300,8 @@ private:
     QPointer<ColorPickSession> screenPick_;
     // The contrast window (ContrastItems.cpp), a child of this one.
     QPointer<ContrastWindow> contrastWindow_;
+    // The magnifier's zoom and square, kept from one pick to the next.
+    MagnifierLens lens_;
     // The colour history (HistoryItems.cpp).
     ColorHistory history_;
     QMenu* historyMenu_ = nullptr;

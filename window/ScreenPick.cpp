@@ -25,6 +25,11 @@ void Form1::PickScreenColor() {
     if (!session) {
         return;
     }
+    if (auto* magnifier = qobject_cast<MagnifierPick*>(session.get())) {
+        magnifier->SetLens(lens_);
+        connect(magnifier, &MagnifierPick::LensChanged, this,
+                [this](const MagnifierLens& lens) { lens_ = lens; });
+    }
     // The window owns the session until it ends; it goes once its last signal has been handled.
     session->setParent(this);
     screenPick_ = session.release();

@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QTimer>
 #include <memory>
+#include <optional>
 
 namespace ambrel {
 
@@ -16,9 +17,19 @@ namespace ambrel {
 // ends there, and always inside the screen. Logical coordinates.
 QPoint MagnifierPlace(const QPointF& hotSpot, const QSize& size, const QRect& screen);
 
+// How the magnifier looks at the screen: its blocks' size (0 for the first size) and the side of the square
+// a take averages. A run keeps it from one pick to the next.
+struct MagnifierLens {
+    int block = 0;
+    int sample = 1;
+    bool operator==(const MagnifierLens&) const = default;
+};
+
 // Picking with our own magnifier over a desktop whose pixels we can read: the pointer is a crosshair over
-// every screen and the magnifier follows it. A left click, Enter or Space takes the pixel under the hot spot;
-// the arrow keys move the pointer by one device pixel (ten with Shift); Esc or a right click cancels.
+// every screen and the magnifier follows it. A left click, Enter or Space takes the pixel under the hot spot
+// (the rounded mean of the square around it, once + has made it larger); the arrow keys move the pointer by
+// one device pixel (ten with Shift); the wheel zooms; + and - change the square; Esc or a right click
+// cancels.
 class MagnifierPick final : public ColorPickSession {
     Q_OBJECT
 
@@ -36,6 +47,12 @@ public:
     // Reads the pixels around the device pixel and shows them; what a pointer move does.
     void Follow(const QPoint& device);
     [[nodiscard]] QPoint Aim() const { return aim_; }
+    void SetLens(const MagnifierLens& lens);
+    [[nodiscard]] const MagnifierLens& Lens() const { return lens_; }
+
+signals:
+    // The wheel or + and - changed the lens.
+    void LensChanged(const ambrel::MagnifierLens& lens);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -43,6 +60,9 @@ protected:
 private:
     void TryCapture();
     void Nudge(int dx, int dy);
+    void Zoom(int notches);
+    void ChangeSample(int step);
+    [[nodiscard]] std::optional<QRgb> SampleMean(const QPoint& centre);
     void Take();
     void Finish();
     [[nodiscard]] QRect GrabArea() const;
@@ -57,6 +77,8 @@ private:
     bool captured_ = false;
     bool takePending_ = false;
     bool finished_ = false;
+    MagnifierLens lens_;
+    int wheelEighths_ = 0;
 };
 
 } // namespace ambrel
