@@ -272,6 +272,13 @@ bool MagnifierPick::eventFilter(QObject* watched, QEvent* event) {
         Zoom(notches);
         return true;
     }
+    case QEvent::Paint:
+        // The view is on the screen now: the grab is tried at once rather than at the retry's next turn,
+        // after this paint.
+        if (!captured_) {
+            QMetaObject::invokeMethod(this, &MagnifierPick::TryCapture, Qt::QueuedConnection);
+        }
+        return ColorPickSession::eventFilter(watched, event);
     case QEvent::MouseButtonRelease:
     case QEvent::KeyRelease:
     case QEvent::ShortcutOverride:
