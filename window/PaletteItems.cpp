@@ -13,6 +13,7 @@
 #include <QMimeData>
 #include <QToolTip>
 #include <QUrl>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -147,9 +148,15 @@ void Form1::SavePaletteWithDialogs() {
     if (path.isEmpty()) {
         return;
     }
-    const auto chosen = static_cast<std::size_t>(std::max<qsizetype>(0, filters.indexOf(filter)));
-    const FormatChoice& choice = kFormatChoices[chosen];
-    if (QFileInfo(path).suffix().isEmpty()) {
+    // The name's own suffix says the format where it is one of them; else the filter chosen does, and gives
+    // a name without a suffix its own.
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    const auto named =
+        std::find_if(kFormatChoices.begin(), kFormatChoices.end(),
+                     [&suffix](const FormatChoice& c) { return suffix == QLatin1String(c.suffix); });
+    const auto filtered = static_cast<std::size_t>(std::max<qsizetype>(0, filters.indexOf(filter)));
+    const FormatChoice& choice = named != kFormatChoices.end() ? *named : kFormatChoices[filtered];
+    if (suffix.isEmpty()) {
         path += QLatin1Char('.') + QLatin1String(choice.suffix);
     }
     if (const std::optional<QString> why = SavePalette(what, steps, choice.format, path)) {

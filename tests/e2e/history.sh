@@ -34,7 +34,8 @@ e2e_wait_exit >/dev/null
 [ "$E2E_EXIT_CODE" = 0 ] || fail "SIGTERM did not end the program cleanly"
 
 # As GIMP reads a palette: the magic line, then rows of three numbers and a name; Name: and comments aside.
-rows=$(python3 - "$gpl" <<'PY'
+gimp_rows() {
+    python3 - "$1" <<'PY'
 import sys
 lines = open(sys.argv[1], encoding="utf-8").read().splitlines()
 assert lines[0] == "GIMP Palette", lines[0]
@@ -44,7 +45,8 @@ for line in lines[1:]:
     r, g, b = (int(part) for part in line.split(None, 3)[:3])
     print(r, g, b)
 PY
-) || fail "python3 could not read Ostrel.gpl as a GIMP palette: $(cat "$gpl")"
+}
+rows=$(gimp_rows "$gpl") || fail "python3 could not read Ostrel.gpl as a GIMP palette: $(cat "$gpl")"
 [ "$rows" = "$TARGET_LINE"$'\n'"$TARGET_RIGHT"$'\n'"$TARGET_LEFT" ] || fail "Ostrel.gpl holds '$rows'"
 
 e2e_launch
@@ -59,4 +61,26 @@ e2e_key Down Return
 e2e_expect_screen "$shot" "$E2E_AT_CLRX $TARGET_LINE the first item"
 e2e_click $E2E_AT_COPY
 e2e_expect_clipboard "$(decimal "$TARGET_LINE")" "Copy after choosing the first item"
+
+# "Сохранить палитру…", the second item from the end of the preview's menu: the history, in the file dialog
+# under a name of its own; a second program reads it as GIMP does.
+e2e_click $E2E_AT_PREVIEW_LEFT 3
+wait_popup
+e2e_key Up Up Return
+wait_popup
+e2e_key Return
+saved="$E2E_WORK/saved.gpl"
+# The file dialog has the keyboard, the name field first; the choice before it had the same title.
+file_dialog_ready() {
+    local w
+    w=$(xdotool getwindowfocus 2>/dev/null) || return 1
+    [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "Сохранить палитру" ] &&
+        [ "$(xwininfo -id "$w" 2>/dev/null | awk '/Width:/ { print $2 }')" -gt 300 ]
+}
+e2e_wait "the file dialog" file_dialog_ready
+xdotool type --delay 5 "$saved"
+e2e_key Return
+e2e_wait "the saved palette" test -s "$saved"
+[ "$(gimp_rows "$saved")" = "$TARGET_LINE"$'\n'"$TARGET_RIGHT"$'\n'"$TARGET_LEFT" ] ||
+    fail "the saved palette holds '$(gimp_rows "$saved")'"
 echo "history: ok"
