@@ -168,8 +168,8 @@ std::optional<QString> HandToClipboardServer(const QString& text) {
         return std::nullopt;
     }
     // The server ends on its own when the display would not let it own the clipboard.
-    return polled == 0 ? QStringLiteral("the display did not answer in time")
-                       : QStringLiteral("the display did not give the clipboard");
+    return polled == 0 ? QStringLiteral("дисплей не ответил вовремя")
+                       : QStringLiteral("дисплей не отдал буфер обмена");
 }
 
 int ServeClipboard() {
