@@ -4,7 +4,7 @@
 #include "colour/ColorValue.h"
 #include "colour/Palette.h"
 #include "colour/WebColorWriter.h"
-#include "controls/pick/MagnifierPick.h"
+#include "controls/pick/MagnifierLens.h"
 #include "platform/desktop/ColorPickSession.h"
 #include "platform/desktop/Pointer.h"
 #include "platform/files/SettingsLocation.h"

@@ -1,3 +1,4 @@
+#include "controls/pick/MagnifierPick.h"
 #include "controls/pick/ScreenColorPick.h"
 #include "window/Form1.h"
 

@@ -5,6 +5,8 @@
 // SIGTERM.
 //
 //   pick_ready PROGRAM [ARGS...]
+#include "ProcessFigures.h"
+
 #include <X11/Xlib.h>
 #include <X11/extensions/Xfixes.h>
 #include <chrono>
@@ -30,26 +32,6 @@ unsigned long CursorSerial(Display* display) {
     const unsigned long serial = image->cursor_serial;
     XFree(image);
     return serial;
-}
-
-long ResidentKib(pid_t pid) {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmRSS:", 0) == 0) {
-            return std::strtol(line.c_str() + 6, nullptr, 10);
-        }
-    }
-    return -1;
-}
-
-double CpuMilliseconds(pid_t pid) {
-    clockid_t clock = 0;
-    timespec used{};
-    if (clock_getcpuclockid(pid, &clock) != 0 || clock_gettime(clock, &used) != 0) {
-        return -1;
-    }
-    return static_cast<double>(used.tv_sec) * 1e3 + static_cast<double>(used.tv_nsec) / 1e6;
 }
 
 } // namespace

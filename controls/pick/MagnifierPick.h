@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/pick/Magnifier.h"
+#include "controls/pick/MagnifierLens.h"
 #include "platform/desktop/ColorPickSession.h"
 #include "platform/desktop/ScreenSource.h"
 
@@ -16,14 +17,6 @@ namespace ambrel {
 // Where the magnifier goes: below and to the right of the hot spot, or on the other side where the screen
 // ends there, and always inside the screen. Logical coordinates.
 QPoint MagnifierPlace(const QPointF& hotSpot, const QSize& size, const QRect& screen);
-
-// How the magnifier looks at the screen: its blocks' size (0 for the first size) and the side of the square
-// a take averages. A run keeps it from one pick to the next.
-struct MagnifierLens {
-    int block = 0;
-    int sample = 1;
-    bool operator==(const MagnifierLens&) const = default;
-};
 
 // Picking with our own magnifier over a desktop whose pixels we can read: the pointer is a crosshair over
 // every screen and the magnifier follows it. A left click, Enter or Space takes the pixel under the hot spot

@@ -8,8 +8,6 @@
 
 #include <QAction>
 #include <QClipboard>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QFile>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -78,17 +76,7 @@ protected:
         return captions;
     }
 
-    bool Drop(QMimeData& mime) {
-        const QPoint at = ui().Frame1->geometry().center();
-        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&form(), &enter);
-        if (!enter.isAccepted()) {
-            return false;
-        }
-        QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&form(), &drop);
-        return drop.isAccepted();
-    }
+    bool Drop(QMimeData& mime) { return DragAndDrop(form(), mime, ui().Frame1->geometry().center()); }
 
     QTemporaryDir folder_;
 };
