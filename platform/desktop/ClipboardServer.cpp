@@ -3,10 +3,10 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QTimer>
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
@@ -183,10 +183,7 @@ int ServeClipboard() {
     if (selection) {
         clipboard->setText(text, QClipboard::Selection);
     }
-    const auto ownsAny = [clipboard, selection] {
-        return clipboard->ownsClipboard() || (selection && clipboard->ownsSelection());
-    };
-    if (!ownsAny()) {
+    if (!clipboard->ownsClipboard()) {
         return 1;
     }
     // The caller returns on this byte; nothing more is written, so the output goes.
@@ -200,9 +197,13 @@ int ServeClipboard() {
     if (!told) {
         return 1;
     }
-    QObject::connect(clipboard, &QClipboard::changed, clipboard, [ownsAny](QClipboard::Mode) {
-        if (!ownsAny()) {
-            QCoreApplication::exit(0);
+    // Only the clipboard's loss ends the server: the primary selection, which any text selected elsewhere
+    // takes, goes with it. Once the clipboard is taken the server has nothing left to do or to keep, and it
+    // ends at once: Qt's teardown would only talk to the display again, and its Wayland plugin keeps the
+    // clipboard's data past the cancel and never frees it.
+    QObject::connect(clipboard, &QClipboard::changed, clipboard, [clipboard](QClipboard::Mode mode) {
+        if (mode == QClipboard::Clipboard && !clipboard->ownsClipboard()) {
+            std::_Exit(0);
         }
     });
     return QCoreApplication::exec();

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # `ostrel --pick --copy`: the text printed is on the clipboard (and the primary selection) after the command
-# has returned, with no clipboard manager, served by a process of its own until another program takes both;
-# --print's format and templates shape the text; --remember adds the colour to Ostrel.gpl, which a plain
-# --pick leaves alone.
+# has returned, with no clipboard manager, served by a process of its own until another program takes the
+# clipboard; --print's format and templates shape the text; --remember adds the colour to Ostrel.gpl, which a
+# plain --pick leaves alone.
 . "$(dirname "$0")/xsession.sh"
 . "$(dirname "$0")/pickhelpers.sh"
 e2e_start_x
@@ -48,9 +48,11 @@ expect_printed "9B5713" "hex-bgr"
 [ "$(servers | wc -l)" = 1 ] || fail "not one clipboard server but $(servers | wc -l)"
 [ ! -e "$gpl" ] && [ ! -e "$E2E_INI" ] || fail "a pick without --remember wrote a file"
 
-# Another program takes the clipboard and the selection: the server ends.
-echo other | xclip -selection clipboard
+# Another program takes the primary selection: the server goes on; the clipboard: it ends.
 echo other | xclip -selection primary
+[ "$(xclip -o -selection clipboard)" = "9B5713" ] || fail "the clipboard went with the primary selection"
+[ "$(servers | wc -l)" = 1 ] || fail "the server ended when the primary selection was taken"
+echo other | xclip -selection clipboard
 e2e_wait "the clipboard server to end" test -z "$(servers)"
 
 pick --copy --remember --print 'template:RGB({r},{g},{b}) 0x{hex-bgr} {dec} {{{css}}}'
