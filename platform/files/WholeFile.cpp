@@ -2,20 +2,13 @@
 
 #include "platform/files/FileBytes.h"
 #include "platform/files/FileLock.h"
+#include "platform/files/IniFile.h"
 #include "platform/files/ReplacementFile.h"
 
 #include <cerrno>
-#include <chrono>
-#include <memory>
+#include <optional>
 
 namespace ambrel {
-
-namespace {
-
-// As long as a settings write waits for another process's.
-constexpr std::chrono::milliseconds kLockPatience{10'000};
-
-} // namespace
 
 std::optional<std::string> ReadWholeFile(const FilePath& path, std::size_t limit) {
     if (KindOf(path) != FileKind::File) {
@@ -53,12 +46,14 @@ bool ReplaceWholeFile(const FilePath& path, std::string_view bytes, const FilePa
     if (!MakeFolders(target.Folder())) {
         return false;
     }
-    std::unique_ptr<FileLock> lock;
+    // As the settings file's writer: the lock only orders writers, and without it the write goes ahead, still
+    // one whole replacement.
+    std::optional<FileLock> lock;
     if (!lockPath.IsEmpty()) {
-        lock = std::make_unique<FileLock>(lockPath, kLockPatience);
-        if (!lock->IsHeld()) {
-            return false;
-        }
+        lock.emplace(lockPath, ProfileWriteOptions{}.lockPatience);
+    }
+    if (lock && lock->IsHeld()) {
+        ReplacementFile::RemoveLeftovers(target);
     }
     ReplacementFile out(target);
     return out.Write(bytes.data(), bytes.size()) && out.Commit();

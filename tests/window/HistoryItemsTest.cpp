@@ -85,7 +85,8 @@ TEST_F(HistoryItemsTest, PicksPastesAndCopiesGoOnTopAndAreKeptForTheNextRun) {
     PickFromScreen(Rgb(10, 20, 30));
     PickFromScreen(Rgb(1, 2, 3));
     QGuiApplication::clipboard()->setText(QStringLiteral("#9aff00"));
-    ASSERT_TRUE(form().PasteColor());
+    form().PasteColor();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return state().CurrentColor == Rgb(154, 255, 0); }));
     // The pick of a colour already there moves it up; a copy adds the colour shown.
     PickFromScreen(Rgb(10, 20, 30));
     ASSERT_TRUE(form().SetColor(Rgb(255, 255, 255), true, true));
