@@ -14,13 +14,8 @@ export XDG_RUNTIME_DIR="$E2E_WORK/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 # The clipboard's servers are this folder's executable; they are ended with the scenario.
-servers() {
-    local p
-    for p in /proc/[0-9]*; do
-        [ "$(readlink "$p/exe" 2>/dev/null)" = "$E2E_APP_DIR/ostrel" ] && echo "${p#/proc/}"
-    done
-    return 0
-}
+. "$(dirname "$0")/../support/processes.sh"
+servers() { processes_of "$E2E_APP_DIR/ostrel"; }
 copy_cleanup() {
     local pid
     for pid in $(servers); do kill "$pid" 2>/dev/null || true; done

@@ -30,13 +30,8 @@ pids+=($!)
 wait_for grep -q ready "$work/portal.out" || fail "the stand-in portal did not start"
 
 # The clipboard's server is this folder's executable.
-servers() {
-    local p
-    for p in /proc/[0-9]*; do
-        [ "$(readlink "$p/exe" 2>/dev/null)" = "$work/app/ostrel" ] && echo "${p#/proc/}"
-    done
-    return 0
-}
+. "$(dirname "$0")/../support/processes.sh"
+servers() { processes_of "$work/app/ostrel"; }
 rc=0
 (cd "$work/app" && ./ostrel --pick --copy --print hex-bgr) >"$work/out" 2>"$work/err" || rc=$?
 for pid in $(servers); do pids+=("$pid"); done
