@@ -79,7 +79,7 @@ TEST(CommandLineTest, HelpNamesTheProgramAndItsOptions) {
     // Every format name is listed, however the help text wraps its lines.
     const QString flowing = text.simplified();
     EXPECT_TRUE(flowing.contains(
-        QStringLiteral("dec, hex, hex-bgr, oct, rgb, bin, css, css-rgb, hsl, oklch, oklab, lab, lch.")))
+        QStringLiteral("dec, hex, hex-bgr, oct, rgb, bin, css, css-rgb, hsl, oklch, oklab, lab, lch;")))
         << text.toStdString();
 }
 
