@@ -1,7 +1,9 @@
 #include "app/CommandLine.h"
 
 #include "colour/ColorArguments.h"
+#include "colour/ColorTemplate.h"
 #include "colour/Contrast.h"
+#include "platform/desktop/ClipboardServer.h"
 #include "platform/drawing/EchoedText.h"
 #include "resources/Version.h"
 
@@ -49,10 +51,9 @@ QString ColorExamples() {
 }
 
 // A value as the failure's one line shows it: a long value is cut.
-QString Shown(const QString& value) {
-    constexpr qsizetype kLongest = 60;
-    const QString shown = EchoedText(QStringView(value).left(kLongest));
-    return value.size() > kLongest ? shown + QStringLiteral("...") : shown;
+QString Shown(const QString& value, qsizetype longest = 60) {
+    const QString shown = EchoedText(QStringView(value).left(longest));
+    return value.size() > longest ? shown + QStringLiteral("...") : shown;
 }
 
 CommandLineRequest Failure(const QStringList& arguments, const QString& message,
@@ -109,6 +110,10 @@ CommandLineRequest NotAColour(const QStringList& arguments, const QString& optio
 }
 
 void ApplyColor(const QString& value, const GivenArguments& given, CommandLineRequest& request) {
+    // A pick starts with no colour of its own.
+    if (request.action == CommandLineAction::Pick) {
+        return;
+    }
     request.startColor = ReadColorArgument(value.toStdString());
     if (!request.startColor) {
         request = NotAColour(given.all, QStringLiteral("--color"), value);
@@ -116,11 +121,17 @@ void ApplyColor(const QString& value, const GivenArguments& given, CommandLineRe
 }
 
 void ApplyPrint(const QString& value, const GivenArguments& given, CommandLineRequest& request) {
-    const std::string name = value.toStdString();
-    if (std::find(kPrintFormatNames.begin(), kPrintFormatNames.end(), name) == kPrintFormatNames.end()) {
-        request = Failure(
-            given.all, QCoreApplication::translate("CommandLine", "--print: «%1» — не формат (один из: %2)")
-                           .arg(Shown(value), FormatNames(u", ")));
+    if (const std::optional<std::string> problem = PrintFormatProblem(value.toStdString())) {
+        const QLatin1String templatePrefix(kTemplatePrefix.data(),
+                                           static_cast<qsizetype>(kTemplatePrefix.size()));
+        request =
+            value.startsWith(templatePrefix)
+                ? Failure(given.all,
+                          QStringLiteral("--print: %1").arg(Shown(QString::fromStdString(*problem), 160)))
+                : Failure(given.all,
+                          QCoreApplication::translate(
+                              "CommandLine", "--print: «%1» — не формат (один из: %2 или template:TEXT)")
+                              .arg(Shown(value), FormatNames(u", ")));
         return;
     }
     request.printFormat = value;
@@ -128,6 +139,10 @@ void ApplyPrint(const QString& value, const GivenArguments& given, CommandLineRe
 
 // The text colour is the option's value, the background the first argument that is no option.
 void ApplyContrast(const QString& value, const GivenArguments& given, CommandLineRequest& request) {
+    // A pick given as well wins: it comes first.
+    if (request.action == CommandLineAction::Pick) {
+        return;
+    }
     const QString option = QStringLiteral("--contrast");
     if (given.positional.isEmpty()) {
         request =
@@ -153,8 +168,8 @@ QCommandLineOption Hidden(QCommandLineOption option) {
 }
 
 // Every option the program takes, in the order of --help. The first given row that answers by itself (help,
-// version, pick, contrast) or fails ends the reading, so the order is also which one wins when several are
-// given.
+// version, contrast) or fails ends the reading, so the order is also which one wins when several are given.
+// A pick reads on: --copy, --remember and --print shape it, --contrast and --color do nothing then.
 std::vector<OptionRow> OptionTable() {
     const QString valueName = QCoreApplication::translate("CommandLine", "ЗНАЧЕНИЕ");
     return {
@@ -168,15 +183,26 @@ std::vector<OptionRow> OptionTable() {
          [](const QString&, const GivenArguments&, CommandLineRequest& request) {
              request = {CommandLineAction::ShowVersion, VersionText(), std::nullopt, {}};
          }},
-        {QCommandLineOption(
-             QStringLiteral("pick"),
-             QCoreApplication::translate("CommandLine",
-                                         "Сразу взять цвет с экрана, без окна, вывести его как #rrggbb и "
-                                         "выйти; при Esc или сбое код выхода 1. Файл настроек не читается и "
-                                         "не пишется.")),
+        {QCommandLineOption(QStringLiteral("pick"),
+                            QCoreApplication::translate(
+                                "CommandLine",
+                                "Сразу взять цвет с экрана, без окна, вывести его как #rrggbb (или в "
+                                "формате --print) и выйти; при Esc или сбое код выхода 1. Файл "
+                                "настроек не читается и не пишется, история тоже, если не задан "
+                                "--remember.")),
          [](const QString&, const GivenArguments&, CommandLineRequest& request) {
-             request = {CommandLineAction::Pick, {}, std::nullopt, {}};
+             request.action = CommandLineAction::Pick;
          }},
+        {QCommandLineOption(QStringLiteral("copy"),
+                            QCoreApplication::translate(
+                                "CommandLine", "С --pick: положить выведенный текст и в буфер обмена; "
+                                               "он остаётся там и после выхода из программы, пока "
+                                               "буфер обмена не займёт другая программа.")),
+         [](const QString&, const GivenArguments&, CommandLineRequest& request) { request.copy = true; }},
+        {QCommandLineOption(
+             QStringLiteral("remember"),
+             QCoreApplication::translate("CommandLine", "С --pick: добавить взятый цвет в историю.")),
+         [](const QString&, const GivenArguments&, CommandLineRequest& request) { request.remember = true; }},
         {QCommandLineOption(QStringLiteral("contrast"),
                             QCoreApplication::translate(
                                 "CommandLine", "Вывести контраст WCAG цвета текста ТЕКСТ на фоне ФОН (любые "
@@ -198,13 +224,21 @@ std::vector<OptionRow> OptionTable() {
         {QCommandLineOption(
              QStringLiteral("print"),
              QCoreApplication::translate("CommandLine",
-                                         "При выходе из программы вывести показанный цвет в ФОРМАТЕ: %1.")
+                                         "При выходе из программы вывести показанный цвет в ФОРМАТЕ: %1; "
+                                         "или «template:TEXT», где {r}, {g}, {b}, {h}, {s}, {l} и {FORMAT} "
+                                         "означают части и записи цвета, а {{ и }} — фигурные скобки. "
+                                         "С --pick — взятый цвет.")
                  .arg(FormatNames(u", ")),
              QCoreApplication::translate("CommandLine", "ФОРМАТ")),
          ApplyPrint},
         // A session manager that restores the session starts the program again with the id it was given.
         {Hidden(QCommandLineOption(QStringLiteral("session"), QString(), QStringLiteral("ID"))),
          [](const QString&, const GivenArguments&, CommandLineRequest&) {}},
+        // The clipboard's own server, which --copy starts.
+        {Hidden(QCommandLineOption(QString::fromLatin1(kServeClipboardOption))),
+         [](const QString&, const GivenArguments&, CommandLineRequest& request) {
+             request.action = CommandLineAction::ServeClipboard;
+         }},
     };
 }
 
@@ -237,7 +271,7 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments) {
     const GivenArguments given{arguments, positional};
     CommandLineRequest request;
     for (const OptionRow& row : table) {
-        if (request.action != CommandLineAction::Run) {
+        if (request.action != CommandLineAction::Run && request.action != CommandLineAction::Pick) {
             break;
         }
         if (parser.isSet(row.option)) {

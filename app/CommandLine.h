@@ -9,7 +9,17 @@
 namespace ambrel {
 
 // Fail: a value that does not read (status 1); Misuse: an option the program does not know (status 2).
-enum class CommandLineAction { Run, ShowHelp, ShowVersion, Fail, Misuse, Pick, PrintContrast };
+// ServeClipboard: the hidden --serve-clipboard, the clipboard's own server (ClipboardServer.h).
+enum class CommandLineAction {
+    Run,
+    ShowHelp,
+    ShowVersion,
+    Fail,
+    Misuse,
+    Pick,
+    PrintContrast,
+    ServeClipboard
+};
 
 struct CommandLineRequest {
     CommandLineAction action = CommandLineAction::Run;
@@ -18,13 +28,19 @@ struct CommandLineRequest {
     QString text;
     // --color: the colour to start with instead of the saved one.
     std::optional<ColorRef> startColor;
-    // --print: the format (one of kPrintFormatNames) to print the colour shown in when the program ends.
+    // --print: the format (one of kPrintFormatNames, or a template) to print the colour in: the colour shown
+    // when the program ends, or the colour picked.
     QString printFormat;
+    // With --pick: --copy puts the printed text on the clipboard too, --remember adds the colour to the
+    // history.
+    bool copy = false;
+    bool remember = false;
 };
 
 // An option the program does not know is a misuse, named in one line that points to --help. Otherwise
 // --help (-h) and --version (-v) answer and leave, help first when both are given. --pick picks a colour
-// from the screen instead of opening the window; the other options do not matter then. --contrast FG BG
+// from the screen instead of opening the window, printed in the --print format, with --copy and --remember;
+// --color and --contrast do not matter then. --contrast FG BG
 // reports the contrast of text colour FG on background BG without any window. --color VALUE and
 // --print FORMAT shape the run; a value that does not read is a failure, named in one line. "-session ID",
 // which a session manager hands back when it restores a session, and arguments that are no options are

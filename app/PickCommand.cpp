@@ -1,7 +1,11 @@
 #include "app/PickCommand.h"
 
-#include "colour/WebColorWriter.h"
+#include "colour/ColorHistory.h"
+#include "colour/ColorTemplate.h"
 #include "controls/pick/ScreenColorPick.h"
+#include "platform/desktop/ClipboardServer.h"
+#include "platform/files/HistoryFile.h"
+#include "platform/files/SettingsLocation.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -22,14 +26,41 @@ void PrintFailure(const QString& message) {
     PrintLine(stderr, (QStringLiteral("ostrel: ") + message).toLocal8Bit().toStdString());
 }
 
-} // namespace
-
-int PickFromCommandLine() {
-    const std::unique_ptr<ColorPickSession> pick = MakeScreenColorPick();
-    return PickFromCommandLine(*pick, kCommandLinePickLimit);
+void Remember(ColorRef colour) {
+    const FilePath settings = SettingsFilePath();
+    ColorHistory history;
+    history.AddAll(ReadHistoryFile(settings));
+    if (history.Add(colour)) {
+        WriteHistoryFile(settings, history.Colors());
+    }
 }
 
-int PickFromCommandLine(ColorPickSession& pick, std::chrono::seconds limit) {
+// The picked colour's way out; the status of the run.
+int Deliver(ColorRef colour, const PickOutput& output) {
+    const std::string format = output.format.isEmpty() ? std::string("css") : output.format.toStdString();
+    const std::string text = PrintColorIn(colour, format).value_or("");
+    PrintLine(stdout, text);
+    if (output.remember) {
+        Remember(colour);
+    }
+    if (output.copy) {
+        if (const std::optional<QString> why = HandToClipboardServer(QString::fromStdString(text))) {
+            PrintFailure(
+                QCoreApplication::translate("PickCommand", "текст не попал в буфер обмена: %1.").arg(*why));
+            return 1;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+int PickFromCommandLine(const PickOutput& output) {
+    const std::unique_ptr<ColorPickSession> pick = MakeScreenColorPick();
+    return PickFromCommandLine(*pick, kCommandLinePickLimit, output);
+}
+
+int PickFromCommandLine(ColorPickSession& pick, std::chrono::seconds limit, const PickOutput& output) {
     // The magnifier is the only window, and its closing must not end the run before the outcome is out.
     QGuiApplication::setQuitOnLastWindowClosed(false);
     QTimer deadline;
@@ -39,10 +70,8 @@ int PickFromCommandLine(ColorPickSession& pick, std::chrono::seconds limit) {
         deadline.stop();
         QCoreApplication::exit(status);
     };
-    QObject::connect(&pick, &ColorPickSession::Picked, &deadline, [end](ColorRef colour) {
-        PrintLine(stdout, WriteWebColor(colour, WebNotation::Hex));
-        end(0);
-    });
+    QObject::connect(&pick, &ColorPickSession::Picked, &deadline,
+                     [end, &output](ColorRef colour) { end(Deliver(colour, output)); });
     QObject::connect(&pick, &ColorPickSession::Cancelled, &deadline, [end] {
         PrintFailure(QCoreApplication::translate("PickCommand", "цвет не взят: выбор отменён."));
         end(1);

@@ -1,7 +1,8 @@
 #include "app/CommandLine.h"
 #include "app/Identity.h"
 #include "app/PickCommand.h"
-#include "colour/ColorArguments.h"
+#include "colour/ColorTemplate.h"
+#include "platform/desktop/ClipboardServer.h"
 #include "platform/desktop/DisplayCheck.h"
 #include "platform/desktop/QtPluginFolders.h"
 #include "platform/desktop/QtStartGuard.h"
@@ -13,6 +14,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <array>
 #include <cstdio>
 #include <functional>
@@ -73,6 +75,12 @@ int main(int argc, char* argv[]) {
     // The display may still be lost before Qt is connected to it (a server that restarts): one line and
     // status 1 then too.
     ambrel::QtStartGuard startGuard("ostrel");
+    if (request.action == ambrel::CommandLineAction::ServeClipboard) {
+        // No window and no font: the clipboard alone.
+        const QGuiApplication server(qtArgumentCount, qtArguments.data());
+        startGuard.Release();
+        return ambrel::ServeClipboard();
+    }
     QApplication app(qtArgumentCount, qtArguments.data());
     startGuard.Release();
     ambrel::KeepExecutableFolderOutOfPluginPaths();
@@ -81,7 +89,7 @@ int main(int argc, char* argv[]) {
     const bool pick = request.action == ambrel::CommandLineAction::Pick;
     ambrel::InstallTranslations(app, pick ? ambrel::TextReader::CommandLine : ambrel::TextReader::Window);
     if (pick) {
-        return ambrel::PickFromCommandLine();
+        return ambrel::PickFromCommandLine({request.printFormat, request.copy, request.remember});
     }
     ambrel::Form1 window;
     const ambrel::SettingsGuard settingsGuard(window);
@@ -93,7 +101,7 @@ int main(int argc, char* argv[]) {
     const int status = QApplication::exec();
     if (!request.printFormat.isEmpty()) {
         const std::optional<std::string> text =
-            ambrel::PrintColor(window.State().CurrentColor, request.printFormat.toStdString());
+            ambrel::PrintColorIn(window.State().CurrentColor, request.printFormat.toStdString());
         std::printf("%s\n", text.value_or("").c_str());
     }
     return status;

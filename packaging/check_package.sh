@@ -112,8 +112,10 @@ fi
 
 # Starts it the way a menu does: the desktop entry's Exec line, with the root's usr/bin on the search path.
 desktop=$root/usr/share/applications/$id.desktop
-exec_line=$(sed -n 's/^Exec=//p' "$desktop")
-wm_class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
+# The main group's keys; the actions' groups after it have an Exec of their own.
+main_group() { sed -n '/^\[Desktop Entry\]$/,/^\[/p' "$desktop" | sed -n "s/^$1=//p"; }
+exec_line=$(main_group Exec)
+wm_class=$(main_group StartupWMClass)
 [ -n "$exec_line" ] || fail "desktop entry without Exec"
 [ -n "$wm_class" ] || fail "desktop entry without StartupWMClass"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &

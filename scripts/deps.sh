@@ -5,7 +5,7 @@ AMBREL_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plu
   fonts-droid-fallback)
 AMBREL_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
   libx11-dev libsm-dev xvfb xauth xdotool xclip x11-utils x11-xkb-utils imagemagick desktop-file-utils appstream
-  weston dbus-daemon x11-xserver-utils libxfixes-dev at-spi2-core python3-gi gir1.2-atspi-2.0 strace)
+  weston wl-clipboard dbus-daemon x11-xserver-utils libxfixes-dev at-spi2-core python3-gi gir1.2-atspi-2.0 strace)
 # The Debian package: dpkg-shlibdeps and dpkg-buildflags, file (CPack's test for programs), lintian, and man
 # for the manual page's check. The tests build and check the package too.
 AMBREL_PACKAGE_PACKAGES=(dpkg-dev file lintian man-db)

@@ -20,7 +20,8 @@ cmake --build build/sanitize --target drawing_fuzz_test
 ctest --test-dir build/sanitize --no-tests=error --output-on-failure -R '^drawing_fuzz_test$'
 
 # The fuzz targets, for a bounded run each, where clang can build them: the result box's formats (seeds in
-# fuzz/seeds), the web notations (fuzz/web-seeds) and the settings file's reader and writer (fuzz/ini-seeds).
+# fuzz/seeds), the web notations (fuzz/web-seeds), the settings file's reader and writer (fuzz/ini-seeds), and
+# palettes and print templates (fuzz/palette-seeds).
 if command -v clang++ >/dev/null; then
     cmake -S . -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DAMBREL_FUZZ_ONLY=ON -DAMBREL_WERROR=ON >/dev/null
     cmake --build build/fuzz
@@ -29,7 +30,7 @@ if command -v clang++ >/dev/null; then
     # The output of each is kept, and shown when it fails.
     fuzzers=()
     for target_seeds_corpus in colour_text_fuzz:seeds:corpus web_colour_fuzz:web-seeds:web-corpus \
-        ini_layout_fuzz:ini-seeds:ini-corpus; do
+        ini_layout_fuzz:ini-seeds:ini-corpus palette_fuzz:palette-seeds:palette-corpus; do
         IFS=: read -r target seeds corpus <<<"$target_seeds_corpus"
         if [ -x "build/fuzz/fuzz/$target" ]; then
             mkdir -p "build/fuzz/$corpus"

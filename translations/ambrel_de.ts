@@ -90,20 +90,8 @@
         <translation>WERT</translation>
     </message>
     <message>
-        <source>При выходе из программы вывести показанный цвет в ФОРМАТЕ: %1.</source>
-        <translation>Beim Beenden die angezeigte Farbe im FORMAT ausgeben: %1.</translation>
-    </message>
-    <message>
         <source>ФОРМАТ</source>
         <translation>FORMAT</translation>
-    </message>
-    <message>
-        <source>Сразу взять цвет с экрана, без окна, вывести его как #rrggbb и выйти; при Esc или сбое код выхода 1. Файл настроек не читается и не пишется.</source>
-        <translation>Sofort eine Farbe vom Bildschirm aufnehmen, ohne Fenster, sie als #rrggbb ausgeben und beenden; Esc oder ein Fehler beendet mit 1. Die Einstellungsdatei wird weder gelesen noch geschrieben.</translation>
-    </message>
-    <message>
-        <source>--print: «%1» — не формат (один из: %2)</source>
-        <translation>--print: „%1“ ist kein Format (eines von %2)</translation>
     </message>
     <message>
         <source>неизвестный параметр «%1» (см. «%2 --help»)</source>
@@ -137,6 +125,26 @@
     <message>
         <source>Начать с этого цвета вместо сохранённого: веб-цвет (%1, имя цвета CSS) или число десятичного формата, красный в младшем байте; например, %2.</source>
         <translation>Mit dieser Farbe statt der gespeicherten beginnen: eine Web-Farbe (%1, ein CSS-Farbname) oder die Zahl des Dezimalformats, Rot im niedrigsten Byte; zum Beispiel %2.</translation>
+    </message>
+    <message>
+        <source>--print: «%1» — не формат (один из: %2 или template:TEXT)</source>
+        <translation>--print: „%1“ ist kein Format (eines von %2 oder template:TEXT)</translation>
+    </message>
+    <message>
+        <source>Сразу взять цвет с экрана, без окна, вывести его как #rrggbb (или в формате --print) и выйти; при Esc или сбое код выхода 1. Файл настроек не читается и не пишется, история тоже, если не задан --remember.</source>
+        <translation>Sofort eine Farbe vom Bildschirm aufnehmen, ohne Fenster, sie als #rrggbb (oder im Format von --print) ausgeben und beenden; Esc oder ein Fehler beendet mit 1. Die Einstellungsdatei wird weder gelesen noch geschrieben, der Verlauf nur mit --remember.</translation>
+    </message>
+    <message>
+        <source>С --pick: положить выведенный текст и в буфер обмена; он остаётся там и после выхода из программы, пока буфер обмена не займёт другая программа.</source>
+        <translation>Mit --pick: den ausgegebenen Text auch in die Zwischenablage legen; er bleibt dort nach dem Beenden, bis ein anderes Programm die Zwischenablage übernimmt.</translation>
+    </message>
+    <message>
+        <source>С --pick: добавить взятый цвет в историю.</source>
+        <translation>Mit --pick: die aufgenommene Farbe in den Verlauf aufnehmen.</translation>
+    </message>
+    <message>
+        <source>При выходе из программы вывести показанный цвет в ФОРМАТЕ: %1; или «template:TEXT», где {r}, {g}, {b}, {h}, {s}, {l} и {FORMAT} означают части и записи цвета, а {{ и }} — фигурные скобки. С --pick — взятый цвет.</source>
+        <translation>Beim Beenden die angezeigte Farbe im FORMAT ausgeben: %1; oder „template:TEXT“, wobei {r}, {g}, {b}, {h}, {s}, {l} und {FORMAT} für die Teile und Schreibweisen der Farbe stehen und {{ und }} für geschweifte Klammern. Mit --pick die aufgenommene Farbe.</translation>
     </message>
 </context>
 <context>
@@ -229,6 +237,18 @@
     <message>
         <source>цвет не взят: за %1 с выбор не сделан.</source>
         <translation>keine Farbe aufgenommen: innerhalb von %1 s keine Auswahl.</translation>
+    </message>
+    <message>
+        <source>текст не попал в буфер обмена: %1.</source>
+        <translation>der Text ist nicht in die Zwischenablage gelangt: %1.</translation>
+    </message>
+    <message>
+        <source>дисплей не ответил вовремя</source>
+        <translation>die Anzeige hat nicht rechtzeitig geantwortet</translation>
+    </message>
+    <message>
+        <source>дисплей не отдал буфер обмена</source>
+        <translation>die Anzeige hat die Zwischenablage nicht übergeben</translation>
     </message>
 </context>
 <context>
@@ -441,6 +461,78 @@ weder Web-Schreibweise (#9aff00, rgb(), hsl(), Name) noch %2-Schreibweise</trans
     <message>
         <source>Контраст…</source>
         <translation>Kontrast…</translation>
+    </message>
+    <message>
+        <source>Недавние цвета</source>
+        <translation>Zuletzt verwendete Farben</translation>
+    </message>
+    <message>
+        <source>Очистить</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Палитра GIMP (*.gpl)</source>
+        <translation>GIMP-Palette (*.gpl)</translation>
+    </message>
+    <message>
+        <source>Свойства CSS (*.css)</source>
+        <translation>CSS-Eigenschaften (*.css)</translation>
+    </message>
+    <message>
+        <source>Текст, цвет в строке (*.txt)</source>
+        <translation>Text, eine Farbe je Zeile (*.txt)</translation>
+    </message>
+    <message>
+        <source>Сохранить палитру…</source>
+        <translation>Palette speichern…</translation>
+    </message>
+    <message>
+        <source>Открыть палитру…</source>
+        <translation>Palette öffnen…</translation>
+    </message>
+    <message>
+        <source>Не удалось записать «%1»: %2.</source>
+        <translation>„%1“ konnte nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>ошибка записи</source>
+        <translation>Schreibfehler</translation>
+    </message>
+    <message>
+        <source>В файле нет цветов</source>
+        <translation>Die Datei enthält keine Farben</translation>
+    </message>
+    <message>
+        <source>Цветов: %1, пропущено строк: %2</source>
+        <translation>Farben: %1, übersprungene Zeilen: %2</translation>
+    </message>
+    <message>
+        <source>Открыть палитру</source>
+        <translation>Palette öffnen</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать «%1».</source>
+        <translation>„%1“ konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Сохранить палитру</source>
+        <translation>Palette speichern</translation>
+    </message>
+    <message>
+        <source>Градиент</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Что сохранить:</source>
+        <translation>Was speichern:</translation>
+    </message>
+    <message>
+        <source>Число шагов (%1–%2):</source>
+        <translation>Anzahl der Stufen (%1–%2):</translation>
+    </message>
+    <message>
+        <source>Палитры (*.gpl *.txt);;Все файлы (*)</source>
+        <translation>Paletten (*.gpl *.txt);;Alle Dateien (*)</translation>
     </message>
 </context>
 <context>

@@ -90,20 +90,8 @@
         <translation>VALUE</translation>
     </message>
     <message>
-        <source>При выходе из программы вывести показанный цвет в ФОРМАТЕ: %1.</source>
-        <translation>When the program ends, print the colour shown in FORMAT: %1.</translation>
-    </message>
-    <message>
         <source>ФОРМАТ</source>
         <translation>FORMAT</translation>
-    </message>
-    <message>
-        <source>Сразу взять цвет с экрана, без окна, вывести его как #rrggbb и выйти; при Esc или сбое код выхода 1. Файл настроек не читается и не пишется.</source>
-        <translation>Pick a colour from the screen at once, without the window, print it as #rrggbb and exit; Esc or a failure exits 1. The settings file is neither read nor written.</translation>
-    </message>
-    <message>
-        <source>--print: «%1» — не формат (один из: %2)</source>
-        <translation>--print: &apos;%1&apos; is no format (one of %2)</translation>
     </message>
     <message>
         <source>неизвестный параметр «%1» (см. «%2 --help»)</source>
@@ -137,6 +125,26 @@
     <message>
         <source>Начать с этого цвета вместо сохранённого: веб-цвет (%1, имя цвета CSS) или число десятичного формата, красный в младшем байте; например, %2.</source>
         <translation>Start with this colour instead of the saved one: a web colour (%1, a CSS colour name) or the decimal format&apos;s number, red in the lowest byte; for example %2.</translation>
+    </message>
+    <message>
+        <source>--print: «%1» — не формат (один из: %2 или template:TEXT)</source>
+        <translation>--print: &apos;%1&apos; is no format (one of %2, or template:TEXT)</translation>
+    </message>
+    <message>
+        <source>Сразу взять цвет с экрана, без окна, вывести его как #rrggbb (или в формате --print) и выйти; при Esc или сбое код выхода 1. Файл настроек не читается и не пишется, история тоже, если не задан --remember.</source>
+        <translation>Pick a colour from the screen at once, without the window, print it as #rrggbb (or in the --print format) and exit; Esc or a failure exits 1. The settings file is neither read nor written, nor the history unless --remember is given.</translation>
+    </message>
+    <message>
+        <source>С --pick: положить выведенный текст и в буфер обмена; он остаётся там и после выхода из программы, пока буфер обмена не займёт другая программа.</source>
+        <translation>With --pick: put the printed text on the clipboard as well; it stays there after the program has ended, until another program takes the clipboard.</translation>
+    </message>
+    <message>
+        <source>С --pick: добавить взятый цвет в историю.</source>
+        <translation>With --pick: add the colour picked to the history.</translation>
+    </message>
+    <message>
+        <source>При выходе из программы вывести показанный цвет в ФОРМАТЕ: %1; или «template:TEXT», где {r}, {g}, {b}, {h}, {s}, {l} и {FORMAT} означают части и записи цвета, а {{ и }} — фигурные скобки. С --pick — взятый цвет.</source>
+        <translation>When the program ends, print the colour shown in FORMAT: %1; or &apos;template:TEXT&apos;, where {r}, {g}, {b}, {h}, {s}, {l} and {FORMAT} stand for the colour&apos;s parts and texts, and {{ and }} for braces. With --pick, the colour picked.</translation>
     </message>
 </context>
 <context>
@@ -229,6 +237,18 @@
     <message>
         <source>цвет не взят: за %1 с выбор не сделан.</source>
         <translation>no colour picked: no choice was made within %1 s.</translation>
+    </message>
+    <message>
+        <source>текст не попал в буфер обмена: %1.</source>
+        <translation>the text did not reach the clipboard: %1.</translation>
+    </message>
+    <message>
+        <source>дисплей не ответил вовремя</source>
+        <translation>the display did not answer in time</translation>
+    </message>
+    <message>
+        <source>дисплей не отдал буфер обмена</source>
+        <translation>the display did not hand over the clipboard</translation>
     </message>
 </context>
 <context>
@@ -441,6 +461,78 @@ neither web notation (#9aff00, rgb(), hsl(), a name) nor %2 notation</translatio
     <message>
         <source>Контраст…</source>
         <translation>Contrast…</translation>
+    </message>
+    <message>
+        <source>Недавние цвета</source>
+        <translation>Recent colours</translation>
+    </message>
+    <message>
+        <source>Очистить</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Палитра GIMP (*.gpl)</source>
+        <translation>GIMP palette (*.gpl)</translation>
+    </message>
+    <message>
+        <source>Свойства CSS (*.css)</source>
+        <translation>CSS properties (*.css)</translation>
+    </message>
+    <message>
+        <source>Текст, цвет в строке (*.txt)</source>
+        <translation>Text, a colour a line (*.txt)</translation>
+    </message>
+    <message>
+        <source>Сохранить палитру…</source>
+        <translation>Save palette…</translation>
+    </message>
+    <message>
+        <source>Открыть палитру…</source>
+        <translation>Open palette…</translation>
+    </message>
+    <message>
+        <source>Не удалось записать «%1»: %2.</source>
+        <translation>Could not write “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>ошибка записи</source>
+        <translation>write error</translation>
+    </message>
+    <message>
+        <source>В файле нет цветов</source>
+        <translation>The file holds no colours</translation>
+    </message>
+    <message>
+        <source>Цветов: %1, пропущено строк: %2</source>
+        <translation>Colours: %1, lines skipped: %2</translation>
+    </message>
+    <message>
+        <source>Открыть палитру</source>
+        <translation>Open palette</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать «%1».</source>
+        <translation>Could not read “%1”.</translation>
+    </message>
+    <message>
+        <source>Сохранить палитру</source>
+        <translation>Save palette</translation>
+    </message>
+    <message>
+        <source>Градиент</source>
+        <translation>Gradient</translation>
+    </message>
+    <message>
+        <source>Что сохранить:</source>
+        <translation>What to save:</translation>
+    </message>
+    <message>
+        <source>Число шагов (%1–%2):</source>
+        <translation>Number of steps (%1–%2):</translation>
+    </message>
+    <message>
+        <source>Палитры (*.gpl *.txt);;Все файлы (*)</source>
+        <translation>Palettes (*.gpl *.txt);;All files (*)</translation>
     </message>
 </context>
 <context>

@@ -90,20 +90,8 @@
         <translation>VALOR</translation>
     </message>
     <message>
-        <source>При выходе из программы вывести показанный цвет в ФОРМАТЕ: %1.</source>
-        <translation>Al terminar el programa, imprimir el color mostrado en FORMATO: %1.</translation>
-    </message>
-    <message>
         <source>ФОРМАТ</source>
         <translation>FORMATO</translation>
-    </message>
-    <message>
-        <source>Сразу взять цвет с экрана, без окна, вывести его как #rrggbb и выйти; при Esc или сбое код выхода 1. Файл настроек не читается и не пишется.</source>
-        <translation>Tomar un color de la pantalla de inmediato, sin la ventana, imprimirlo como #rrggbb y salir; Esc o un fallo salen con 1. El archivo de configuración no se lee ni se escribe.</translation>
-    </message>
-    <message>
-        <source>--print: «%1» — не формат (один из: %2)</source>
-        <translation>--print: «%1» no es un formato (uno de %2)</translation>
     </message>
     <message>
         <source>неизвестный параметр «%1» (см. «%2 --help»)</source>
@@ -137,6 +125,26 @@
     <message>
         <source>Начать с этого цвета вместо сохранённого: веб-цвет (%1, имя цвета CSS) или число десятичного формата, красный в младшем байте; например, %2.</source>
         <translation>Empezar con este color en lugar del guardado: un color web (%1, un nombre de color CSS) o el número del formato decimal, con el rojo en el byte más bajo; por ejemplo %2.</translation>
+    </message>
+    <message>
+        <source>--print: «%1» — не формат (один из: %2 или template:TEXT)</source>
+        <translation>--print: «%1» no es un formato (uno de %2, o template:TEXT)</translation>
+    </message>
+    <message>
+        <source>Сразу взять цвет с экрана, без окна, вывести его как #rrggbb (или в формате --print) и выйти; при Esc или сбое код выхода 1. Файл настроек не читается и не пишется, история тоже, если не задан --remember.</source>
+        <translation>Tomar un color de la pantalla de inmediato, sin la ventana, imprimirlo como #rrggbb (o en el formato de --print) y salir; Esc o un fallo salen con 1. El archivo de configuración no se lee ni se escribe, ni el historial salvo con --remember.</translation>
+    </message>
+    <message>
+        <source>С --pick: положить выведенный текст и в буфер обмена; он остаётся там и после выхода из программы, пока буфер обмена не займёт другая программа.</source>
+        <translation>Con --pick: poner también el texto impreso en el portapapeles; permanece allí tras terminar el programa, hasta que otro programa tome el portapapeles.</translation>
+    </message>
+    <message>
+        <source>С --pick: добавить взятый цвет в историю.</source>
+        <translation>Con --pick: añadir el color tomado al historial.</translation>
+    </message>
+    <message>
+        <source>При выходе из программы вывести показанный цвет в ФОРМАТЕ: %1; или «template:TEXT», где {r}, {g}, {b}, {h}, {s}, {l} и {FORMAT} означают части и записи цвета, а {{ и }} — фигурные скобки. С --pick — взятый цвет.</source>
+        <translation>Al terminar el programa, imprimir el color mostrado en FORMATO: %1; o «template:TEXT», donde {r}, {g}, {b}, {h}, {s}, {l} y {FORMAT} representan las partes y notaciones del color, y {{ y }} las llaves. Con --pick, el color tomado.</translation>
     </message>
 </context>
 <context>
@@ -229,6 +237,18 @@
     <message>
         <source>цвет не взят: за %1 с выбор не сделан.</source>
         <translation>no se tomó ningún color: no se eligió nada en %1 s.</translation>
+    </message>
+    <message>
+        <source>текст не попал в буфер обмена: %1.</source>
+        <translation>el texto no llegó al portapapeles: %1.</translation>
+    </message>
+    <message>
+        <source>дисплей не ответил вовремя</source>
+        <translation>la pantalla no respondió a tiempo</translation>
+    </message>
+    <message>
+        <source>дисплей не отдал буфер обмена</source>
+        <translation>la pantalla no cedió el portapapeles</translation>
     </message>
 </context>
 <context>
@@ -441,6 +461,78 @@ ni notación web (#9aff00, rgb(), hsl(), nombre) ni notación %2</translation>
     <message>
         <source>Контраст…</source>
         <translation>Contraste…</translation>
+    </message>
+    <message>
+        <source>Недавние цвета</source>
+        <translation>Colores recientes</translation>
+    </message>
+    <message>
+        <source>Очистить</source>
+        <translation>Vaciar</translation>
+    </message>
+    <message>
+        <source>Палитра GIMP (*.gpl)</source>
+        <translation>Paleta de GIMP (*.gpl)</translation>
+    </message>
+    <message>
+        <source>Свойства CSS (*.css)</source>
+        <translation>Propiedades CSS (*.css)</translation>
+    </message>
+    <message>
+        <source>Текст, цвет в строке (*.txt)</source>
+        <translation>Texto, un color por línea (*.txt)</translation>
+    </message>
+    <message>
+        <source>Сохранить палитру…</source>
+        <translation>Guardar paleta…</translation>
+    </message>
+    <message>
+        <source>Открыть палитру…</source>
+        <translation>Abrir paleta…</translation>
+    </message>
+    <message>
+        <source>Не удалось записать «%1»: %2.</source>
+        <translation>No se pudo escribir «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>ошибка записи</source>
+        <translation>error de escritura</translation>
+    </message>
+    <message>
+        <source>В файле нет цветов</source>
+        <translation>El archivo no contiene colores</translation>
+    </message>
+    <message>
+        <source>Цветов: %1, пропущено строк: %2</source>
+        <translation>Colores: %1, líneas omitidas: %2</translation>
+    </message>
+    <message>
+        <source>Открыть палитру</source>
+        <translation>Abrir paleta</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать «%1».</source>
+        <translation>No se pudo leer «%1».</translation>
+    </message>
+    <message>
+        <source>Сохранить палитру</source>
+        <translation>Guardar paleta</translation>
+    </message>
+    <message>
+        <source>Градиент</source>
+        <translation>Degradado</translation>
+    </message>
+    <message>
+        <source>Что сохранить:</source>
+        <translation>Qué guardar:</translation>
+    </message>
+    <message>
+        <source>Число шагов (%1–%2):</source>
+        <translation>Número de pasos (%1–%2):</translation>
+    </message>
+    <message>
+        <source>Палитры (*.gpl *.txt);;Все файлы (*)</source>
+        <translation>Paletas (*.gpl *.txt);;Todos los archivos (*)</translation>
     </message>
 </context>
 <context>

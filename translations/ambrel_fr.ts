@@ -90,20 +90,8 @@
         <translation>VALEUR</translation>
     </message>
     <message>
-        <source>При выходе из программы вывести показанный цвет в ФОРМАТЕ: %1.</source>
-        <translation>À la fin du programme, afficher la couleur montrée au FORMAT : %1.</translation>
-    </message>
-    <message>
         <source>ФОРМАТ</source>
         <translation>FORMAT</translation>
-    </message>
-    <message>
-        <source>Сразу взять цвет с экрана, без окна, вывести его как #rrggbb и выйти; при Esc или сбое код выхода 1. Файл настроек не читается и не пишется.</source>
-        <translation>Prélever tout de suite une couleur à l&apos;écran, sans la fenêtre, l&apos;afficher en #rrggbb et quitter ; Échap ou un échec quitte avec 1. Le fichier de réglages n&apos;est ni lu ni écrit.</translation>
-    </message>
-    <message>
-        <source>--print: «%1» — не формат (один из: %2)</source>
-        <translation>--print : « %1 » n&apos;est pas un format (l&apos;un de %2)</translation>
     </message>
     <message>
         <source>неизвестный параметр «%1» (см. «%2 --help»)</source>
@@ -137,6 +125,26 @@
     <message>
         <source>Начать с этого цвета вместо сохранённого: веб-цвет (%1, имя цвета CSS) или число десятичного формата, красный в младшем байте; например, %2.</source>
         <translation>Démarrer avec cette couleur au lieu de celle enregistrée : une couleur web (%1, un nom de couleur CSS) ou le nombre du format décimal, le rouge dans l&apos;octet de poids faible ; par exemple %2.</translation>
+    </message>
+    <message>
+        <source>--print: «%1» — не формат (один из: %2 или template:TEXT)</source>
+        <translation>--print : « %1 » n&apos;est pas un format (l&apos;un de %2, ou template:TEXT)</translation>
+    </message>
+    <message>
+        <source>Сразу взять цвет с экрана, без окна, вывести его как #rrggbb (или в формате --print) и выйти; при Esc или сбое код выхода 1. Файл настроек не читается и не пишется, история тоже, если не задан --remember.</source>
+        <translation>Prélever tout de suite une couleur à l&apos;écran, sans la fenêtre, l&apos;afficher en #rrggbb (ou au format de --print) et quitter ; Échap ou un échec quitte avec 1. Le fichier de réglages n&apos;est ni lu ni écrit, l&apos;historique non plus sans --remember.</translation>
+    </message>
+    <message>
+        <source>С --pick: положить выведенный текст и в буфер обмена; он остаётся там и после выхода из программы, пока буфер обмена не займёт другая программа.</source>
+        <translation>Avec --pick : mettre aussi le texte affiché dans le presse-papiers ; il y reste après la fin du programme, jusqu&apos;à ce qu&apos;un autre programme prenne le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>С --pick: добавить взятый цвет в историю.</source>
+        <translation>Avec --pick : ajouter la couleur prélevée à l&apos;historique.</translation>
+    </message>
+    <message>
+        <source>При выходе из программы вывести показанный цвет в ФОРМАТЕ: %1; или «template:TEXT», где {r}, {g}, {b}, {h}, {s}, {l} и {FORMAT} означают части и записи цвета, а {{ и }} — фигурные скобки. С --pick — взятый цвет.</source>
+        <translation>À la fin du programme, afficher la couleur montrée au FORMAT : %1 ; ou « template:TEXT », où {r}, {g}, {b}, {h}, {s}, {l} et {FORMAT} désignent les composantes et écritures de la couleur, et {{ et }} des accolades. Avec --pick, la couleur prélevée.</translation>
     </message>
 </context>
 <context>
@@ -229,6 +237,18 @@
     <message>
         <source>цвет не взят: за %1 с выбор не сделан.</source>
         <translation>aucune couleur prélevée : aucun choix en %1 s.</translation>
+    </message>
+    <message>
+        <source>текст не попал в буфер обмена: %1.</source>
+        <translation>le texte n&apos;est pas arrivé dans le presse-papiers : %1.</translation>
+    </message>
+    <message>
+        <source>дисплей не ответил вовремя</source>
+        <translation>l&apos;affichage n&apos;a pas répondu à temps</translation>
+    </message>
+    <message>
+        <source>дисплей не отдал буфер обмена</source>
+        <translation>l&apos;affichage n&apos;a pas cédé le presse-papiers</translation>
     </message>
 </context>
 <context>
@@ -441,6 +461,78 @@ ni notation web (#9aff00, rgb(), hsl(), nom), ni notation %2</translation>
     <message>
         <source>Контраст…</source>
         <translation>Contraste…</translation>
+    </message>
+    <message>
+        <source>Недавние цвета</source>
+        <translation>Couleurs récentes</translation>
+    </message>
+    <message>
+        <source>Очистить</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Палитра GIMP (*.gpl)</source>
+        <translation>Palette GIMP (*.gpl)</translation>
+    </message>
+    <message>
+        <source>Свойства CSS (*.css)</source>
+        <translation>Propriétés CSS (*.css)</translation>
+    </message>
+    <message>
+        <source>Текст, цвет в строке (*.txt)</source>
+        <translation>Texte, une couleur par ligne (*.txt)</translation>
+    </message>
+    <message>
+        <source>Сохранить палитру…</source>
+        <translation>Enregistrer la palette…</translation>
+    </message>
+    <message>
+        <source>Открыть палитру…</source>
+        <translation>Ouvrir une palette…</translation>
+    </message>
+    <message>
+        <source>Не удалось записать «%1»: %2.</source>
+        <translation>Impossible d&apos;écrire « %1 » : %2.</translation>
+    </message>
+    <message>
+        <source>ошибка записи</source>
+        <translation>erreur d&apos;écriture</translation>
+    </message>
+    <message>
+        <source>В файле нет цветов</source>
+        <translation>Le fichier ne contient aucune couleur</translation>
+    </message>
+    <message>
+        <source>Цветов: %1, пропущено строк: %2</source>
+        <translation>Couleurs : %1, lignes ignorées : %2</translation>
+    </message>
+    <message>
+        <source>Открыть палитру</source>
+        <translation>Ouvrir une palette</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать «%1».</source>
+        <translation>Impossible de lire « %1 ».</translation>
+    </message>
+    <message>
+        <source>Сохранить палитру</source>
+        <translation>Enregistrer la palette</translation>
+    </message>
+    <message>
+        <source>Градиент</source>
+        <translation>Dégradé</translation>
+    </message>
+    <message>
+        <source>Что сохранить:</source>
+        <translation>Que faut-il enregistrer :</translation>
+    </message>
+    <message>
+        <source>Число шагов (%1–%2):</source>
+        <translation>Nombre de pas (%1–%2) :</translation>
+    </message>
+    <message>
+        <source>Палитры (*.gpl *.txt);;Все файлы (*)</source>
+        <translation>Palettes (*.gpl *.txt);;Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>

@@ -90,20 +90,8 @@
         <translation>VALORE</translation>
     </message>
     <message>
-        <source>При выходе из программы вывести показанный цвет в ФОРМАТЕ: %1.</source>
-        <translation>Alla chiusura del programma, stampa il colore mostrato nel FORMATO: %1.</translation>
-    </message>
-    <message>
         <source>ФОРМАТ</source>
         <translation>FORMATO</translation>
-    </message>
-    <message>
-        <source>Сразу взять цвет с экрана, без окна, вывести его как #rrggbb и выйти; при Esc или сбое код выхода 1. Файл настроек не читается и не пишется.</source>
-        <translation>Preleva subito un colore dallo schermo, senza la finestra, stampalo come #rrggbb ed esci; Esc o un errore escono con 1. Il file delle impostazioni non viene né letto né scritto.</translation>
-    </message>
-    <message>
-        <source>--print: «%1» — не формат (один из: %2)</source>
-        <translation>--print: «%1» non è un formato (uno tra %2)</translation>
     </message>
     <message>
         <source>неизвестный параметр «%1» (см. «%2 --help»)</source>
@@ -137,6 +125,26 @@
     <message>
         <source>Начать с этого цвета вместо сохранённого: веб-цвет (%1, имя цвета CSS) или число десятичного формата, красный в младшем байте; например, %2.</source>
         <translation>Parti da questo colore invece di quello salvato: un colore web (%1, un nome di colore CSS) o il numero del formato decimale, con il rosso nel byte più basso; per esempio %2.</translation>
+    </message>
+    <message>
+        <source>--print: «%1» — не формат (один из: %2 или template:TEXT)</source>
+        <translation>--print: «%1» non è un formato (uno tra %2, o template:TEXT)</translation>
+    </message>
+    <message>
+        <source>Сразу взять цвет с экрана, без окна, вывести его как #rrggbb (или в формате --print) и выйти; при Esc или сбое код выхода 1. Файл настроек не читается и не пишется, история тоже, если не задан --remember.</source>
+        <translation>Preleva subito un colore dallo schermo, senza la finestra, stampalo come #rrggbb (o nel formato di --print) ed esci; Esc o un errore escono con 1. Il file delle impostazioni non viene né letto né scritto, né la cronologia senza --remember.</translation>
+    </message>
+    <message>
+        <source>С --pick: положить выведенный текст и в буфер обмена; он остаётся там и после выхода из программы, пока буфер обмена не займёт другая программа.</source>
+        <translation>Con --pick: metti anche il testo stampato negli appunti; vi resta dopo la chiusura del programma, finché un altro programma non prende gli appunti.</translation>
+    </message>
+    <message>
+        <source>С --pick: добавить взятый цвет в историю.</source>
+        <translation>Con --pick: aggiungi il colore prelevato alla cronologia.</translation>
+    </message>
+    <message>
+        <source>При выходе из программы вывести показанный цвет в ФОРМАТЕ: %1; или «template:TEXT», где {r}, {g}, {b}, {h}, {s}, {l} и {FORMAT} означают части и записи цвета, а {{ и }} — фигурные скобки. С --pick — взятый цвет.</source>
+        <translation>Alla chiusura del programma, stampa il colore mostrato nel FORMATO: %1; oppure «template:TEXT», dove {r}, {g}, {b}, {h}, {s}, {l} e {FORMAT} indicano le parti e le notazioni del colore, e {{ e }} le graffe. Con --pick, il colore prelevato.</translation>
     </message>
 </context>
 <context>
@@ -229,6 +237,18 @@
     <message>
         <source>цвет не взят: за %1 с выбор не сделан.</source>
         <translation>nessun colore prelevato: nessuna scelta entro %1 s.</translation>
+    </message>
+    <message>
+        <source>текст не попал в буфер обмена: %1.</source>
+        <translation>il testo non è arrivato negli appunti: %1.</translation>
+    </message>
+    <message>
+        <source>дисплей не ответил вовремя</source>
+        <translation>il display non ha risposto in tempo</translation>
+    </message>
+    <message>
+        <source>дисплей не отдал буфер обмена</source>
+        <translation>il display non ha ceduto gli appunti</translation>
     </message>
 </context>
 <context>
@@ -441,6 +461,78 @@ né notazione web (#9aff00, rgb(), hsl(), nome) né notazione %2</translation>
     <message>
         <source>Контраст…</source>
         <translation>Contrasto…</translation>
+    </message>
+    <message>
+        <source>Недавние цвета</source>
+        <translation>Colori recenti</translation>
+    </message>
+    <message>
+        <source>Очистить</source>
+        <translation>Svuota</translation>
+    </message>
+    <message>
+        <source>Палитра GIMP (*.gpl)</source>
+        <translation>Tavolozza GIMP (*.gpl)</translation>
+    </message>
+    <message>
+        <source>Свойства CSS (*.css)</source>
+        <translation>Proprietà CSS (*.css)</translation>
+    </message>
+    <message>
+        <source>Текст, цвет в строке (*.txt)</source>
+        <translation>Testo, un colore per riga (*.txt)</translation>
+    </message>
+    <message>
+        <source>Сохранить палитру…</source>
+        <translation>Salva tavolozza…</translation>
+    </message>
+    <message>
+        <source>Открыть палитру…</source>
+        <translation>Apri tavolozza…</translation>
+    </message>
+    <message>
+        <source>Не удалось записать «%1»: %2.</source>
+        <translation>Impossibile scrivere «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>ошибка записи</source>
+        <translation>errore di scrittura</translation>
+    </message>
+    <message>
+        <source>В файле нет цветов</source>
+        <translation>Il file non contiene colori</translation>
+    </message>
+    <message>
+        <source>Цветов: %1, пропущено строк: %2</source>
+        <translation>Colori: %1, righe saltate: %2</translation>
+    </message>
+    <message>
+        <source>Открыть палитру</source>
+        <translation>Apri tavolozza</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать «%1».</source>
+        <translation>Impossibile leggere «%1».</translation>
+    </message>
+    <message>
+        <source>Сохранить палитру</source>
+        <translation>Salva tavolozza</translation>
+    </message>
+    <message>
+        <source>Градиент</source>
+        <translation>Sfumatura</translation>
+    </message>
+    <message>
+        <source>Что сохранить:</source>
+        <translation>Cosa salvare:</translation>
+    </message>
+    <message>
+        <source>Число шагов (%1–%2):</source>
+        <translation>Numero di passi (%1–%2):</translation>
+    </message>
+    <message>
+        <source>Палитры (*.gpl *.txt);;Все файлы (*)</source>
+        <translation>Tavolozze (*.gpl *.txt);;Tutti i file (*)</translation>
     </message>
 </context>
 <context>

@@ -90,20 +90,8 @@
         <translation>値</translation>
     </message>
     <message>
-        <source>При выходе из программы вывести показанный цвет в ФОРМАТЕ: %1.</source>
-        <translation>終了時に、表示中の色を 形式 で出力します: %1。</translation>
-    </message>
-    <message>
         <source>ФОРМАТ</source>
         <translation>形式</translation>
-    </message>
-    <message>
-        <source>Сразу взять цвет с экрана, без окна, вывести его как #rrggbb и выйти; при Esc или сбое код выхода 1. Файл настроек не читается и не пишется.</source>
-        <translation>ウィンドウを開かずにすぐ画面から色を取得し、#rrggbb で出力して終了します。Esc または失敗時は終了コード 1。設定ファイルは読み書きしません。</translation>
-    </message>
-    <message>
-        <source>--print: «%1» — не формат (один из: %2)</source>
-        <translation>--print: 「%1」は形式ではありません (%2 のいずれか)</translation>
     </message>
     <message>
         <source>неизвестный параметр «%1» (см. «%2 --help»)</source>
@@ -137,6 +125,26 @@
     <message>
         <source>Начать с этого цвета вместо сохранённого: веб-цвет (%1, имя цвета CSS) или число десятичного формата, красный в младшем байте; например, %2.</source>
         <translation>保存された色の代わりにこの色で始めます: Web の色 (%1、CSS の色名) または 10 進形式の数値 (赤が最下位バイト)。例: %2。</translation>
+    </message>
+    <message>
+        <source>--print: «%1» — не формат (один из: %2 или template:TEXT)</source>
+        <translation>--print: 「%1」は形式ではありません (%2 のいずれか、または template:TEXT)</translation>
+    </message>
+    <message>
+        <source>Сразу взять цвет с экрана, без окна, вывести его как #rrggbb (или в формате --print) и выйти; при Esc или сбое код выхода 1. Файл настроек не читается и не пишется, история тоже, если не задан --remember.</source>
+        <translation>ウィンドウを開かずにすぐ画面から色を取得し、#rrggbb (または --print の形式) で出力して終了します。Esc または失敗時は終了コード 1。設定ファイルは読み書きせず、--remember がない限り履歴も書きません。</translation>
+    </message>
+    <message>
+        <source>С --pick: положить выведенный текст и в буфер обмена; он остаётся там и после выхода из программы, пока буфер обмена не займёт другая программа.</source>
+        <translation>--pick と併用: 出力したテキストをクリップボードにも入れます。終了後も、別のプログラムがクリップボードを使うまで残ります。</translation>
+    </message>
+    <message>
+        <source>С --pick: добавить взятый цвет в историю.</source>
+        <translation>--pick と併用: 取得した色を履歴に追加します。</translation>
+    </message>
+    <message>
+        <source>При выходе из программы вывести показанный цвет в ФОРМАТЕ: %1; или «template:TEXT», где {r}, {g}, {b}, {h}, {s}, {l} и {FORMAT} означают части и записи цвета, а {{ и }} — фигурные скобки. С --pick — взятый цвет.</source>
+        <translation>終了時に、表示中の色を 形式 で出力します: %1。または「template:TEXT」で、{r}、{g}、{b}、{h}、{s}、{l}、{FORMAT} は色の成分と表記、{{ と }} は波かっこを表します。--pick と併用すると取得した色。</translation>
     </message>
 </context>
 <context>
@@ -229,6 +237,18 @@
     <message>
         <source>цвет не взят: за %1 с выбор не сделан.</source>
         <translation>色は取得されませんでした: %1 秒以内に選択されませんでした。</translation>
+    </message>
+    <message>
+        <source>текст не попал в буфер обмена: %1.</source>
+        <translation>テキストがクリップボードに入りませんでした: %1。</translation>
+    </message>
+    <message>
+        <source>дисплей не ответил вовремя</source>
+        <translation>ディスプレイが時間内に応答しませんでした</translation>
+    </message>
+    <message>
+        <source>дисплей не отдал буфер обмена</source>
+        <translation>ディスプレイがクリップボードを渡しませんでした</translation>
     </message>
 </context>
 <context>
@@ -441,6 +461,78 @@ Web 表記 (#9aff00、rgb()、hsl()、色名) でも %2 表記でもありませ
     <message>
         <source>Контраст…</source>
         <translation>コントラスト…</translation>
+    </message>
+    <message>
+        <source>Недавние цвета</source>
+        <translation>最近の色</translation>
+    </message>
+    <message>
+        <source>Очистить</source>
+        <translation>消去</translation>
+    </message>
+    <message>
+        <source>Палитра GIMP (*.gpl)</source>
+        <translation>GIMP パレット (*.gpl)</translation>
+    </message>
+    <message>
+        <source>Свойства CSS (*.css)</source>
+        <translation>CSS プロパティ (*.css)</translation>
+    </message>
+    <message>
+        <source>Текст, цвет в строке (*.txt)</source>
+        <translation>テキスト、1 行に 1 色 (*.txt)</translation>
+    </message>
+    <message>
+        <source>Сохранить палитру…</source>
+        <translation>パレットを保存…</translation>
+    </message>
+    <message>
+        <source>Открыть палитру…</source>
+        <translation>パレットを開く…</translation>
+    </message>
+    <message>
+        <source>Не удалось записать «%1»: %2.</source>
+        <translation>「%1」に書き込めませんでした: %2。</translation>
+    </message>
+    <message>
+        <source>ошибка записи</source>
+        <translation>書き込みエラー</translation>
+    </message>
+    <message>
+        <source>В файле нет цветов</source>
+        <translation>ファイルに色がありません</translation>
+    </message>
+    <message>
+        <source>Цветов: %1, пропущено строк: %2</source>
+        <translation>色: %1、スキップした行: %2</translation>
+    </message>
+    <message>
+        <source>Открыть палитру</source>
+        <translation>パレットを開く</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать «%1».</source>
+        <translation>「%1」を読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Сохранить палитру</source>
+        <translation>パレットを保存</translation>
+    </message>
+    <message>
+        <source>Градиент</source>
+        <translation>グラデーション</translation>
+    </message>
+    <message>
+        <source>Что сохранить:</source>
+        <translation>保存する内容:</translation>
+    </message>
+    <message>
+        <source>Число шагов (%1–%2):</source>
+        <translation>ステップ数 (%1–%2):</translation>
+    </message>
+    <message>
+        <source>Палитры (*.gpl *.txt);;Все файлы (*)</source>
+        <translation>パレット (*.gpl *.txt);;すべてのファイル (*)</translation>
     </message>
 </context>
 <context>

@@ -90,20 +90,8 @@
         <translation>WARTOŚĆ</translation>
     </message>
     <message>
-        <source>При выходе из программы вывести показанный цвет в ФОРМАТЕ: %1.</source>
-        <translation>Po zakończeniu programu wypisz pokazany kolor w formacie FORMAT: %1.</translation>
-    </message>
-    <message>
         <source>ФОРМАТ</source>
         <translation>FORMAT</translation>
-    </message>
-    <message>
-        <source>Сразу взять цвет с экрана, без окна, вывести его как #rrggbb и выйти; при Esc или сбое код выхода 1. Файл настроек не читается и не пишется.</source>
-        <translation>Od razu pobierz kolor z ekranu, bez okna, wypisz go jako #rrggbb i zakończ; Esc lub błąd kończy z kodem 1. Plik ustawień nie jest ani czytany, ani zapisywany.</translation>
-    </message>
-    <message>
-        <source>--print: «%1» — не формат (один из: %2)</source>
-        <translation>--print: „%1” nie jest formatem (jeden z: %2)</translation>
     </message>
     <message>
         <source>неизвестный параметр «%1» (см. «%2 --help»)</source>
@@ -137,6 +125,26 @@
     <message>
         <source>Начать с этого цвета вместо сохранённого: веб-цвет (%1, имя цвета CSS) или число десятичного формата, красный в младшем байте; например, %2.</source>
         <translation>Zacznij od tego koloru zamiast zapisanego: kolor sieciowy (%1, nazwa koloru CSS) lub liczba formatu dziesiętnego, czerwony w najniższym bajcie; na przykład %2.</translation>
+    </message>
+    <message>
+        <source>--print: «%1» — не формат (один из: %2 или template:TEXT)</source>
+        <translation>--print: „%1” nie jest formatem (jeden z: %2 lub template:TEXT)</translation>
+    </message>
+    <message>
+        <source>Сразу взять цвет с экрана, без окна, вывести его как #rrggbb (или в формате --print) и выйти; при Esc или сбое код выхода 1. Файл настроек не читается и не пишется, история тоже, если не задан --remember.</source>
+        <translation>Od razu pobierz kolor z ekranu, bez okna, wypisz go jako #rrggbb (lub w formacie --print) i zakończ; Esc lub błąd kończy z kodem 1. Plik ustawień nie jest ani czytany, ani zapisywany, historia też nie, chyba że podano --remember.</translation>
+    </message>
+    <message>
+        <source>С --pick: положить выведенный текст и в буфер обмена; он остаётся там и после выхода из программы, пока буфер обмена не займёт другая программа.</source>
+        <translation>Z --pick: umieść wypisany tekst także w schowku; zostaje tam po zakończeniu programu, dopóki inny program nie przejmie schowka.</translation>
+    </message>
+    <message>
+        <source>С --pick: добавить взятый цвет в историю.</source>
+        <translation>Z --pick: dodaj pobrany kolor do historii.</translation>
+    </message>
+    <message>
+        <source>При выходе из программы вывести показанный цвет в ФОРМАТЕ: %1; или «template:TEXT», где {r}, {g}, {b}, {h}, {s}, {l} и {FORMAT} означают части и записи цвета, а {{ и }} — фигурные скобки. С --pick — взятый цвет.</source>
+        <translation>Po zakończeniu programu wypisz pokazany kolor w formacie FORMAT: %1; albo „template:TEXT”, gdzie {r}, {g}, {b}, {h}, {s}, {l} i {FORMAT} oznaczają części i zapisy koloru, a {{ i }} nawiasy klamrowe. Z --pick — pobrany kolor.</translation>
     </message>
 </context>
 <context>
@@ -229,6 +237,18 @@
     <message>
         <source>цвет не взят: за %1 с выбор не сделан.</source>
         <translation>nie pobrano koloru: brak wyboru w ciągu %1 s.</translation>
+    </message>
+    <message>
+        <source>текст не попал в буфер обмена: %1.</source>
+        <translation>tekst nie trafił do schowka: %1.</translation>
+    </message>
+    <message>
+        <source>дисплей не ответил вовремя</source>
+        <translation>ekran nie odpowiedział na czas</translation>
+    </message>
+    <message>
+        <source>дисплей не отдал буфер обмена</source>
+        <translation>ekran nie oddał schowka</translation>
     </message>
 </context>
 <context>
@@ -441,6 +461,78 @@ ani zapis sieciowy (#9aff00, rgb(), hsl(), nazwa), ani zapis %2</translation>
     <message>
         <source>Контраст…</source>
         <translation>Kontrast…</translation>
+    </message>
+    <message>
+        <source>Недавние цвета</source>
+        <translation>Ostatnie kolory</translation>
+    </message>
+    <message>
+        <source>Очистить</source>
+        <translation>Wyczyść</translation>
+    </message>
+    <message>
+        <source>Палитра GIMP (*.gpl)</source>
+        <translation>Paleta GIMP (*.gpl)</translation>
+    </message>
+    <message>
+        <source>Свойства CSS (*.css)</source>
+        <translation>Właściwości CSS (*.css)</translation>
+    </message>
+    <message>
+        <source>Текст, цвет в строке (*.txt)</source>
+        <translation>Tekst, kolor w wierszu (*.txt)</translation>
+    </message>
+    <message>
+        <source>Сохранить палитру…</source>
+        <translation>Zapisz paletę…</translation>
+    </message>
+    <message>
+        <source>Открыть палитру…</source>
+        <translation>Otwórz paletę…</translation>
+    </message>
+    <message>
+        <source>Не удалось записать «%1»: %2.</source>
+        <translation>Nie można zapisać „%1”: %2.</translation>
+    </message>
+    <message>
+        <source>ошибка записи</source>
+        <translation>błąd zapisu</translation>
+    </message>
+    <message>
+        <source>В файле нет цветов</source>
+        <translation>Plik nie zawiera kolorów</translation>
+    </message>
+    <message>
+        <source>Цветов: %1, пропущено строк: %2</source>
+        <translation>Kolory: %1, pominięte wiersze: %2</translation>
+    </message>
+    <message>
+        <source>Открыть палитру</source>
+        <translation>Otwórz paletę</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать «%1».</source>
+        <translation>Nie można odczytać „%1”.</translation>
+    </message>
+    <message>
+        <source>Сохранить палитру</source>
+        <translation>Zapisz paletę</translation>
+    </message>
+    <message>
+        <source>Градиент</source>
+        <translation>Gradient</translation>
+    </message>
+    <message>
+        <source>Что сохранить:</source>
+        <translation>Co zapisać:</translation>
+    </message>
+    <message>
+        <source>Число шагов (%1–%2):</source>
+        <translation>Liczba kroków (%1–%2):</translation>
+    </message>
+    <message>
+        <source>Палитры (*.gpl *.txt);;Все файлы (*)</source>
+        <translation>Palety (*.gpl *.txt);;Wszystkie pliki (*)</translation>
     </message>
 </context>
 <context>

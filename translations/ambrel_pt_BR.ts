@@ -90,20 +90,8 @@
         <translation>VALOR</translation>
     </message>
     <message>
-        <source>При выходе из программы вывести показанный цвет в ФОРМАТЕ: %1.</source>
-        <translation>Ao encerrar o programa, imprimir a cor exibida no FORMATO: %1.</translation>
-    </message>
-    <message>
         <source>ФОРМАТ</source>
         <translation>FORMATO</translation>
-    </message>
-    <message>
-        <source>Сразу взять цвет с экрана, без окна, вывести его как #rrggbb и выйти; при Esc или сбое код выхода 1. Файл настроек не читается и не пишется.</source>
-        <translation>Capturar imediatamente uma cor da tela, sem a janela, imprimi-la como #rrggbb e sair; Esc ou uma falha sai com 1. O arquivo de configurações não é lido nem gravado.</translation>
-    </message>
-    <message>
-        <source>--print: «%1» — не формат (один из: %2)</source>
-        <translation>--print: &quot;%1&quot; não é um formato (um de %2)</translation>
     </message>
     <message>
         <source>неизвестный параметр «%1» (см. «%2 --help»)</source>
@@ -137,6 +125,26 @@
     <message>
         <source>Начать с этого цвета вместо сохранённого: веб-цвет (%1, имя цвета CSS) или число десятичного формата, красный в младшем байте; например, %2.</source>
         <translation>Começar com esta cor em vez da salva: uma cor web (%1, um nome de cor CSS) ou o número do formato decimal, com o vermelho no byte mais baixo; por exemplo %2.</translation>
+    </message>
+    <message>
+        <source>--print: «%1» — не формат (один из: %2 или template:TEXT)</source>
+        <translation>--print: &quot;%1&quot; não é um formato (um de %2, ou template:TEXT)</translation>
+    </message>
+    <message>
+        <source>Сразу взять цвет с экрана, без окна, вывести его как #rrggbb (или в формате --print) и выйти; при Esc или сбое код выхода 1. Файл настроек не читается и не пишется, история тоже, если не задан --remember.</source>
+        <translation>Capturar imediatamente uma cor da tela, sem a janela, imprimi-la como #rrggbb (ou no formato de --print) e sair; Esc ou uma falha sai com 1. O arquivo de configurações não é lido nem gravado, nem o histórico sem --remember.</translation>
+    </message>
+    <message>
+        <source>С --pick: положить выведенный текст и в буфер обмена; он остаётся там и после выхода из программы, пока буфер обмена не займёт другая программа.</source>
+        <translation>Com --pick: colocar também o texto impresso na área de transferência; ele fica lá depois que o programa termina, até outro programa tomar a área de transferência.</translation>
+    </message>
+    <message>
+        <source>С --pick: добавить взятый цвет в историю.</source>
+        <translation>Com --pick: adicionar a cor capturada ao histórico.</translation>
+    </message>
+    <message>
+        <source>При выходе из программы вывести показанный цвет в ФОРМАТЕ: %1; или «template:TEXT», где {r}, {g}, {b}, {h}, {s}, {l} и {FORMAT} означают части и записи цвета, а {{ и }} — фигурные скобки. С --pick — взятый цвет.</source>
+        <translation>Ao encerrar o programa, imprimir a cor exibida no FORMATO: %1; ou &quot;template:TEXT&quot;, em que {r}, {g}, {b}, {h}, {s}, {l} e {FORMAT} representam as partes e notações da cor, e {{ e }} as chaves. Com --pick, a cor capturada.</translation>
     </message>
 </context>
 <context>
@@ -229,6 +237,18 @@
     <message>
         <source>цвет не взят: за %1 с выбор не сделан.</source>
         <translation>nenhuma cor capturada: nenhuma escolha em %1 s.</translation>
+    </message>
+    <message>
+        <source>текст не попал в буфер обмена: %1.</source>
+        <translation>o texto não chegou à área de transferência: %1.</translation>
+    </message>
+    <message>
+        <source>дисплей не ответил вовремя</source>
+        <translation>a tela não respondeu a tempo</translation>
+    </message>
+    <message>
+        <source>дисплей не отдал буфер обмена</source>
+        <translation>a tela não cedeu a área de transferência</translation>
     </message>
 </context>
 <context>
@@ -441,6 +461,78 @@ nem notação web (#9aff00, rgb(), hsl(), nome) nem notação %2</translation>
     <message>
         <source>Контраст…</source>
         <translation>Contraste…</translation>
+    </message>
+    <message>
+        <source>Недавние цвета</source>
+        <translation>Cores recentes</translation>
+    </message>
+    <message>
+        <source>Очистить</source>
+        <translation>Limpar</translation>
+    </message>
+    <message>
+        <source>Палитра GIMP (*.gpl)</source>
+        <translation>Paleta do GIMP (*.gpl)</translation>
+    </message>
+    <message>
+        <source>Свойства CSS (*.css)</source>
+        <translation>Propriedades CSS (*.css)</translation>
+    </message>
+    <message>
+        <source>Текст, цвет в строке (*.txt)</source>
+        <translation>Texto, uma cor por linha (*.txt)</translation>
+    </message>
+    <message>
+        <source>Сохранить палитру…</source>
+        <translation>Salvar paleta…</translation>
+    </message>
+    <message>
+        <source>Открыть палитру…</source>
+        <translation>Abrir paleta…</translation>
+    </message>
+    <message>
+        <source>Не удалось записать «%1»: %2.</source>
+        <translation>Não foi possível gravar “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>ошибка записи</source>
+        <translation>erro de gravação</translation>
+    </message>
+    <message>
+        <source>В файле нет цветов</source>
+        <translation>O arquivo não contém cores</translation>
+    </message>
+    <message>
+        <source>Цветов: %1, пропущено строк: %2</source>
+        <translation>Cores: %1, linhas ignoradas: %2</translation>
+    </message>
+    <message>
+        <source>Открыть палитру</source>
+        <translation>Abrir paleta</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать «%1».</source>
+        <translation>Não foi possível ler “%1”.</translation>
+    </message>
+    <message>
+        <source>Сохранить палитру</source>
+        <translation>Salvar paleta</translation>
+    </message>
+    <message>
+        <source>Градиент</source>
+        <translation>Gradiente</translation>
+    </message>
+    <message>
+        <source>Что сохранить:</source>
+        <translation>O que salvar:</translation>
+    </message>
+    <message>
+        <source>Число шагов (%1–%2):</source>
+        <translation>Número de passos (%1–%2):</translation>
+    </message>
+    <message>
+        <source>Палитры (*.gpl *.txt);;Все файлы (*)</source>
+        <translation>Paletas (*.gpl *.txt);;Todos os arquivos (*)</translation>
     </message>
 </context>
 <context>

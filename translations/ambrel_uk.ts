@@ -90,20 +90,8 @@
         <translation>ЗНАЧЕННЯ</translation>
     </message>
     <message>
-        <source>При выходе из программы вывести показанный цвет в ФОРМАТЕ: %1.</source>
-        <translation>Після завершення програми вивести показаний колір у форматі ФОРМАТ: %1.</translation>
-    </message>
-    <message>
         <source>ФОРМАТ</source>
         <translation>ФОРМАТ</translation>
-    </message>
-    <message>
-        <source>Сразу взять цвет с экрана, без окна, вывести его как #rrggbb и выйти; при Esc или сбое код выхода 1. Файл настроек не читается и не пишется.</source>
-        <translation>Одразу взяти колір з екрана, без вікна, вивести його як #rrggbb і вийти; за Esc або збою код виходу 1. Файл налаштувань не читається і не записується.</translation>
-    </message>
-    <message>
-        <source>--print: «%1» — не формат (один из: %2)</source>
-        <translation>--print: «%1» — не формат (один із: %2)</translation>
     </message>
     <message>
         <source>неизвестный параметр «%1» (см. «%2 --help»)</source>
@@ -137,6 +125,26 @@
     <message>
         <source>Начать с этого цвета вместо сохранённого: веб-цвет (%1, имя цвета CSS) или число десятичного формата, красный в младшем байте; например, %2.</source>
         <translation>Почати з цього кольору замість збереженого: веб-колір (%1, назва кольору CSS) або число десяткового формату, червоний у молодшому байті; наприклад, %2.</translation>
+    </message>
+    <message>
+        <source>--print: «%1» — не формат (один из: %2 или template:TEXT)</source>
+        <translation>--print: «%1» — не формат (один із: %2 або template:TEXT)</translation>
+    </message>
+    <message>
+        <source>Сразу взять цвет с экрана, без окна, вывести его как #rrggbb (или в формате --print) и выйти; при Esc или сбое код выхода 1. Файл настроек не читается и не пишется, история тоже, если не задан --remember.</source>
+        <translation>Одразу взяти колір з екрана, без вікна, вивести його як #rrggbb (або у форматі --print) і вийти; за Esc або збою код виходу 1. Файл налаштувань не читається і не записується, історія теж, якщо не задано --remember.</translation>
+    </message>
+    <message>
+        <source>С --pick: положить выведенный текст и в буфер обмена; он остаётся там и после выхода из программы, пока буфер обмена не займёт другая программа.</source>
+        <translation>З --pick: покласти виведений текст і в буфер обміну; він лишається там і після виходу з програми, доки буфер обміну не займе інша програма.</translation>
+    </message>
+    <message>
+        <source>С --pick: добавить взятый цвет в историю.</source>
+        <translation>З --pick: додати взятий колір до історії.</translation>
+    </message>
+    <message>
+        <source>При выходе из программы вывести показанный цвет в ФОРМАТЕ: %1; или «template:TEXT», где {r}, {g}, {b}, {h}, {s}, {l} и {FORMAT} означают части и записи цвета, а {{ и }} — фигурные скобки. С --pick — взятый цвет.</source>
+        <translation>Після завершення програми вивести показаний колір у форматі ФОРМАТ: %1; або «template:TEXT», де {r}, {g}, {b}, {h}, {s}, {l} і {FORMAT} позначають частини й записи кольору, а {{ і }} — фігурні дужки. З --pick — узятий колір.</translation>
     </message>
 </context>
 <context>
@@ -229,6 +237,18 @@
     <message>
         <source>цвет не взят: за %1 с выбор не сделан.</source>
         <translation>колір не взято: за %1 с вибір не зроблено.</translation>
+    </message>
+    <message>
+        <source>текст не попал в буфер обмена: %1.</source>
+        <translation>текст не потрапив до буфера обміну: %1.</translation>
+    </message>
+    <message>
+        <source>дисплей не ответил вовремя</source>
+        <translation>дисплей не відповів вчасно</translation>
+    </message>
+    <message>
+        <source>дисплей не отдал буфер обмена</source>
+        <translation>дисплей не віддав буфер обміну</translation>
     </message>
 </context>
 <context>
@@ -441,6 +461,78 @@
     <message>
         <source>Контраст…</source>
         <translation>Контраст…</translation>
+    </message>
+    <message>
+        <source>Недавние цвета</source>
+        <translation>Нещодавні кольори</translation>
+    </message>
+    <message>
+        <source>Очистить</source>
+        <translation>Очистити</translation>
+    </message>
+    <message>
+        <source>Палитра GIMP (*.gpl)</source>
+        <translation>Палітра GIMP (*.gpl)</translation>
+    </message>
+    <message>
+        <source>Свойства CSS (*.css)</source>
+        <translation>Властивості CSS (*.css)</translation>
+    </message>
+    <message>
+        <source>Текст, цвет в строке (*.txt)</source>
+        <translation>Текст, колір у рядку (*.txt)</translation>
+    </message>
+    <message>
+        <source>Сохранить палитру…</source>
+        <translation>Зберегти палітру…</translation>
+    </message>
+    <message>
+        <source>Открыть палитру…</source>
+        <translation>Відкрити палітру…</translation>
+    </message>
+    <message>
+        <source>Не удалось записать «%1»: %2.</source>
+        <translation>Не вдалося записати «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>ошибка записи</source>
+        <translation>помилка запису</translation>
+    </message>
+    <message>
+        <source>В файле нет цветов</source>
+        <translation>У файлі немає кольорів</translation>
+    </message>
+    <message>
+        <source>Цветов: %1, пропущено строк: %2</source>
+        <translation>Кольорів: %1, пропущено рядків: %2</translation>
+    </message>
+    <message>
+        <source>Открыть палитру</source>
+        <translation>Відкрити палітру</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать «%1».</source>
+        <translation>Не вдалося прочитати «%1».</translation>
+    </message>
+    <message>
+        <source>Сохранить палитру</source>
+        <translation>Зберегти палітру</translation>
+    </message>
+    <message>
+        <source>Градиент</source>
+        <translation>Градієнт</translation>
+    </message>
+    <message>
+        <source>Что сохранить:</source>
+        <translation>Що зберегти:</translation>
+    </message>
+    <message>
+        <source>Число шагов (%1–%2):</source>
+        <translation>Кількість кроків (%1–%2):</translation>
+    </message>
+    <message>
+        <source>Палитры (*.gpl *.txt);;Все файлы (*)</source>
+        <translation>Палітри (*.gpl *.txt);;Усі файли (*)</translation>
     </message>
 </context>
 <context>

@@ -90,20 +90,8 @@
         <translation>值</translation>
     </message>
     <message>
-        <source>При выходе из программы вывести показанный цвет в ФОРМАТЕ: %1.</source>
-        <translation>程序结束时，按 格式 输出所显示的颜色：%1。</translation>
-    </message>
-    <message>
         <source>ФОРМАТ</source>
         <translation>格式</translation>
-    </message>
-    <message>
-        <source>Сразу взять цвет с экрана, без окна, вывести его как #rrggbb и выйти; при Esc или сбое код выхода 1. Файл настроек не читается и не пишется.</source>
-        <translation>立即从屏幕取色，不打开窗口，以 #rrggbb 输出后退出；按 Esc 或出错时退出码为 1。不读写设置文件。</translation>
-    </message>
-    <message>
-        <source>--print: «%1» — не формат (один из: %2)</source>
-        <translation>--print：“%1”不是格式（可选 %2）</translation>
     </message>
     <message>
         <source>неизвестный параметр «%1» (см. «%2 --help»)</source>
@@ -137,6 +125,26 @@
     <message>
         <source>Начать с этого цвета вместо сохранённого: веб-цвет (%1, имя цвета CSS) или число десятичного формата, красный в младшем байте; например, %2.</source>
         <translation>以此颜色代替已保存的颜色启动：网页颜色（%1、CSS 颜色名称）或十进制格式的数字（红色在最低字节）；例如 %2。</translation>
+    </message>
+    <message>
+        <source>--print: «%1» — не формат (один из: %2 или template:TEXT)</source>
+        <translation>--print：“%1”不是格式（可选 %2 或 template:TEXT）</translation>
+    </message>
+    <message>
+        <source>Сразу взять цвет с экрана, без окна, вывести его как #rrggbb (или в формате --print) и выйти; при Esc или сбое код выхода 1. Файл настроек не читается и не пишется, история тоже, если не задан --remember.</source>
+        <translation>立即从屏幕取色，不打开窗口，以 #rrggbb（或 --print 的格式）输出后退出；按 Esc 或出错时退出码为 1。不读写设置文件，除非给出 --remember，也不写历史。</translation>
+    </message>
+    <message>
+        <source>С --pick: положить выведенный текст и в буфер обмена; он остаётся там и после выхода из программы, пока буфер обмена не займёт другая программа.</source>
+        <translation>配合 --pick：同时将输出的文本放入剪贴板；程序结束后仍保留，直到其他程序占用剪贴板。</translation>
+    </message>
+    <message>
+        <source>С --pick: добавить взятый цвет в историю.</source>
+        <translation>配合 --pick：将所取的颜色加入历史。</translation>
+    </message>
+    <message>
+        <source>При выходе из программы вывести показанный цвет в ФОРМАТЕ: %1; или «template:TEXT», где {r}, {g}, {b}, {h}, {s}, {l} и {FORMAT} означают части и записи цвета, а {{ и }} — фигурные скобки. С --pick — взятый цвет.</source>
+        <translation>程序结束时，按 格式 输出所显示的颜色：%1；或“template:TEXT”，其中 {r}、{g}、{b}、{h}、{s}、{l} 和 {FORMAT} 表示颜色的分量和写法，{{ 和 }} 表示花括号。配合 --pick 时输出所取的颜色。</translation>
     </message>
 </context>
 <context>
@@ -229,6 +237,18 @@
     <message>
         <source>цвет не взят: за %1 с выбор не сделан.</source>
         <translation>未取色：%1 秒内未做选择。</translation>
+    </message>
+    <message>
+        <source>текст не попал в буфер обмена: %1.</source>
+        <translation>文本未进入剪贴板：%1。</translation>
+    </message>
+    <message>
+        <source>дисплей не ответил вовремя</source>
+        <translation>显示未及时响应</translation>
+    </message>
+    <message>
+        <source>дисплей не отдал буфер обмена</source>
+        <translation>显示未交出剪贴板</translation>
     </message>
 </context>
 <context>
@@ -441,6 +461,78 @@
     <message>
         <source>Контраст…</source>
         <translation>对比度…</translation>
+    </message>
+    <message>
+        <source>Недавние цвета</source>
+        <translation>最近的颜色</translation>
+    </message>
+    <message>
+        <source>Очистить</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Палитра GIMP (*.gpl)</source>
+        <translation>GIMP 调色板 (*.gpl)</translation>
+    </message>
+    <message>
+        <source>Свойства CSS (*.css)</source>
+        <translation>CSS 属性 (*.css)</translation>
+    </message>
+    <message>
+        <source>Текст, цвет в строке (*.txt)</source>
+        <translation>文本，每行一种颜色 (*.txt)</translation>
+    </message>
+    <message>
+        <source>Сохранить палитру…</source>
+        <translation>保存调色板…</translation>
+    </message>
+    <message>
+        <source>Открыть палитру…</source>
+        <translation>打开调色板…</translation>
+    </message>
+    <message>
+        <source>Не удалось записать «%1»: %2.</source>
+        <translation>无法写入“%1”：%2。</translation>
+    </message>
+    <message>
+        <source>ошибка записи</source>
+        <translation>写入错误</translation>
+    </message>
+    <message>
+        <source>В файле нет цветов</source>
+        <translation>文件中没有颜色</translation>
+    </message>
+    <message>
+        <source>Цветов: %1, пропущено строк: %2</source>
+        <translation>颜色：%1，跳过的行：%2</translation>
+    </message>
+    <message>
+        <source>Открыть палитру</source>
+        <translation>打开调色板</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать «%1».</source>
+        <translation>无法读取“%1”。</translation>
+    </message>
+    <message>
+        <source>Сохранить палитру</source>
+        <translation>保存调色板</translation>
+    </message>
+    <message>
+        <source>Градиент</source>
+        <translation>渐变</translation>
+    </message>
+    <message>
+        <source>Что сохранить:</source>
+        <translation>保存内容：</translation>
+    </message>
+    <message>
+        <source>Число шагов (%1–%2):</source>
+        <translation>步数（%1–%2）：</translation>
+    </message>
+    <message>
+        <source>Палитры (*.gpl *.txt);;Все файлы (*)</source>
+        <translation>调色板 (*.gpl *.txt);;所有文件 (*)</translation>
     </message>
 </context>
 <context>

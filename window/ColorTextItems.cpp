@@ -167,11 +167,16 @@ void Form1::CopyColorAs(WebNotation notation) {
     }
     clipboard->clear();
     clipboard->setText(QString::fromStdString(WriteWebColor(state_.CurrentColor, notation)));
+    RememberColor(state_.CurrentColor);
 }
 
 bool Form1::TakeColorText(const QString& text) {
     const std::optional<ColorRef> colour = ColourNamedBy(text, state_);
-    return colour && SetColor(*colour, true, true);
+    if (!colour || !SetColor(*colour, true, true)) {
+        return false;
+    }
+    RememberColor(state_.CurrentColor);
+    return true;
 }
 
 void Form1::PasteColor() {
@@ -189,7 +194,8 @@ void Form1::PasteColor() {
 void Form1::dragEnterEvent(QDragEnterEvent* event) {
     // Whatever could hold a colour is let in: a drop that holds none then says why, as a paste does.
     const QMimeData* mime = event->mimeData();
-    if ((event->source() != nullptr && mime->hasColor()) || mime->hasFormat(kColourType) || mime->hasText()) {
+    if (IsPaletteDrop(*mime) || (event->source() != nullptr && mime->hasColor()) ||
+        mime->hasFormat(kColourType) || mime->hasText()) {
         event->acceptProposedAction();
     } else {
         event->ignore();
@@ -198,6 +204,15 @@ void Form1::dragEnterEvent(QDragEnterEvent* event) {
 
 void Form1::dropEvent(QDropEvent* event) {
     const QMimeData* mime = event->mimeData();
+    // A palette file goes into the history (PaletteItems.cpp).
+    if (IsPaletteDrop(*mime)) {
+        if (DropPalette(*mime)) {
+            event->acceptProposedAction();
+        } else {
+            event->ignore();
+        }
+        return;
+    }
     std::optional<ColorRef> colour;
     QString why;
     if (event->source() != nullptr && mime->hasColor()) {
@@ -226,6 +241,7 @@ void Form1::dropEvent(QDropEvent* event) {
         }
     }
     if (colour && SetColor(*colour, true, true)) {
+        RememberColor(state_.CurrentColor);
         QToolTip::hideText();
         event->acceptProposedAction();
         return;

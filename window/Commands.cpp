@@ -60,6 +60,7 @@ void Form1::cbCopy_Click() {
     }
     clipboard->clear();
     clipboard->setText(ui_.txtMain->text());
+    RememberColor(state_.CurrentColor);
 }
 
 void Form1::cbSelect_Click() {

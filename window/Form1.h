@@ -1,7 +1,10 @@
 #pragma once
 
+#include "colour/ColorHistory.h"
 #include "colour/ColorValue.h"
+#include "colour/Palette.h"
 #include "colour/WebColorWriter.h"
+#include "controls/pick/MagnifierLens.h"
 #include "platform/desktop/ColorPickSession.h"
 #include "platform/desktop/Pointer.h"
 #include "platform/files/SettingsLocation.h"
@@ -16,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 
 class QCloseEvent;
 class QDragEnterEvent;
@@ -24,6 +28,8 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMoveEvent;
+class QMimeData;
+class QMenu;
 class QRadioButton;
 class QSlider;
 
@@ -170,6 +176,30 @@ public:
     // Takes a pasted or dropped text; false, with nothing changed, when it names no colour.
     bool TakeColorText(const QString& text);
 
+    // The colours taken and copied lately, kept in a palette beside the settings file (HistoryItems.cpp).
+    [[nodiscard]] const ColorHistory& History() const { return history_; }
+    // Puts the colour on top of the history and writes the history file.
+    void RememberColor(ColorRef colour);
+    // Colours newest first, as RememberColor one after the other from the last.
+    void RememberColors(std::span<const ColorRef> newestFirst);
+    void ClearHistory();
+    // The submenu of the history in the preview's menu; its items are made each time it opens.
+    [[nodiscard]] QMenu* HistoryMenu() const { return historyMenu_; }
+
+    // Palettes in and out (PaletteItems.cpp).
+    enum class PaletteSource { History, Gradient };
+    enum class PaletteFormat { Gimp, Css, Text };
+    // The history, or the gradient bar in even steps (2 to 256).
+    [[nodiscard]] std::vector<ColorRef> PaletteColors(PaletteSource source, int steps) const;
+    // Writes the palette to the file in one atomic replacement; nullopt, or a sentence that says why it
+    // could not be written (the file then is as it was). A text palette is in the format shown.
+    [[nodiscard]] std::optional<QString> SavePalette(PaletteSource source, int steps, PaletteFormat format,
+                                                     const FilePath& path) const;
+    // Reads a GIMP palette or a text of one colour a line (as a paste reads it) into the history, the file's
+    // first colour on top; lines that name no colour are counted in a note at the preview. nullopt when the
+    // file cannot be read.
+    std::optional<PaletteReading> OpenPalette(const FilePath& path);
+
     // Settings, start-up and shut-down (Startup.cpp).
     // Writes all twelve settings, then ends the program (exit status 1 when they could not be written);
     // runs once, whatever closes the window.
@@ -223,6 +253,16 @@ private:
     void ConnectColorTextItems(PreviewMenu& menu);
     // ContrastItems.cpp
     void ConnectContrastItem(PreviewMenu& menu);
+    // HistoryItems.cpp
+    void ConnectHistoryItems(PreviewMenu& menu);
+    void SaveHistory();
+    // PaletteItems.cpp
+    void ConnectPaletteItems(PreviewMenu& menu);
+    void SavePaletteWithDialogs();
+    void OpenPaletteWithDialog();
+    void OpenPaletteOrSayWhy(const QString& path);
+    static bool IsPaletteDrop(const QMimeData& mime);
+    bool DropPalette(const QMimeData& mime);
     // What screen readers hear (AccessibleNames.cpp): the fixed names, then those that follow the colour.
     void NameControls();
     void NameColourDisplays();
@@ -260,6 +300,11 @@ private:
     QPointer<ColorPickSession> screenPick_;
     // The contrast window (ContrastItems.cpp), a child of this one.
     QPointer<ContrastWindow> contrastWindow_;
+    // The magnifier's zoom and square, kept from one pick to the next.
+    MagnifierLens lens_;
+    // The colour history (HistoryItems.cpp).
+    ColorHistory history_;
+    QMenu* historyMenu_ = nullptr;
 };
 
 } // namespace ambrel

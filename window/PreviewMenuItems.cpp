@@ -14,6 +14,8 @@ void Form1::ConnectPreviewMenu() {
         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     ConnectColorTextItems(*previewMenu_);
     ConnectContrastItem(*previewMenu_);
+    ConnectHistoryItems(*previewMenu_);
+    ConnectPaletteItems(*previewMenu_);
 
     PictureBox* preview = ui_.picColor;
     preview->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -1,3 +1,4 @@
+#include "controls/pick/MagnifierPick.h"
 #include "controls/pick/ScreenColorPick.h"
 #include "window/Form1.h"
 
@@ -26,13 +27,20 @@ void Form1::PickScreenColor() {
     if (!session) {
         return;
     }
+    if (auto* magnifier = qobject_cast<MagnifierPick*>(session.get())) {
+        magnifier->SetLens(lens_);
+        connect(magnifier, &MagnifierPick::LensChanged, this,
+                [this](const MagnifierLens& lens) { lens_ = lens; });
+    }
     // The window owns the session until it ends; it goes once its last signal has been handled.
     session->setParent(this);
     screenPick_ = session.release();
     connect(screenPick_, &ColorPickSession::Picked, this, [this](ColorRef colour) {
         screenPick_->deleteLater();
         screenPick_.clear();
-        SetColor(colour, true, true);
+        if (SetColor(colour, true, true)) {
+            RememberColor(state_.CurrentColor);
+        }
     });
     connect(screenPick_, &ColorPickSession::Cancelled, this, [this] {
         screenPick_->deleteLater();

@@ -6,6 +6,8 @@
 // close, as a window manager's close box does.
 //
 //   first_paint X Y RRGGBB PROGRAM [ARGS...]
+#include "ProcessFigures.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -71,28 +73,6 @@ Window PaintedWindow(Display* display, long pid, int x, int y, unsigned long rgb
     }
     XFree(children);
     return found;
-}
-
-long ResidentKib(pid_t pid) {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmRSS:", 0) == 0) {
-            return std::strtol(line.c_str() + 6, nullptr, 10);
-        }
-    }
-    return -1;
-}
-
-// The processor time of the whole process, threads that have ended included: a program that does part of
-// its start on a thread of its own would otherwise leave that part out. -1 where the clock cannot be read.
-double CpuMilliseconds(pid_t pid) {
-    clockid_t clock = 0;
-    timespec used{};
-    if (clock_getcpuclockid(pid, &clock) != 0 || clock_gettime(clock, &used) != 0) {
-        return -1;
-    }
-    return static_cast<double>(used.tv_sec) * 1e3 + static_cast<double>(used.tv_nsec) / 1e6;
 }
 
 void AskToClose(Display* display, Window window) {

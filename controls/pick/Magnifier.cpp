@@ -5,6 +5,7 @@
 #include <QFontDatabase>
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace ambrel {
@@ -26,7 +27,7 @@ QColor FrameColour(QRgb centre) {
 Magnifier::Magnifier(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(ViewSize());
-    area_ = QImage(kSpan, kSpan, QImage::Format_RGB32);
+    area_ = QImage(Span(), Span(), QImage::Format_RGB32);
     area_.fill(Qt::black);
     Render();
 }
@@ -46,11 +47,12 @@ void Magnifier::SetDeviceRatio(qreal ratio) {
 }
 
 void Magnifier::SetArea(const QImage& area) {
-    QImage square(kSpan, kSpan, QImage::Format_RGB32);
+    const int span = Span();
+    QImage square(span, span, QImage::Format_RGB32);
     square.fill(Qt::black);
     {
         QPainter painter(&square);
-        painter.drawImage(QPoint((kSpan - area.width()) / 2, (kSpan - area.height()) / 2), area);
+        painter.drawImage(QPoint((span - area.width()) / 2, (span - area.height()) / 2), area);
     }
     area_ = square;
     Render();
@@ -58,29 +60,53 @@ void Magnifier::SetArea(const QImage& area) {
 }
 
 QRgb Magnifier::CentrePixel() const {
-    return area_.pixel(kSpan / 2, kSpan / 2);
+    const int centre = area_.width() / 2;
+    return area_.pixel(centre, centre);
 }
 
-int Magnifier::BlockPixels() const {
+void Magnifier::SetZoomBlock(int devicePixels) {
+    zoomBlock_ = devicePixels == 0 ? 0 : std::clamp(devicePixels, kSmallestZoomBlock, kLargestZoomBlock);
+    Render();
+    update();
+}
+
+void Magnifier::SetSample(int side, QRgb mean) {
+    sampleSide_ = std::max(1, side | 1);
+    sampleMean_ = mean;
+    Render();
+    update();
+}
+
+int Magnifier::FirstBlockPixels() const {
     return std::max(kMinimumBlock, static_cast<int>(std::lround(kBlock * ratio_)));
 }
 
+int Magnifier::BlockPixels() const {
+    return zoomBlock_ != 0 ? zoomBlock_ : FirstBlockPixels();
+}
+
+int Magnifier::Span() const {
+    const int across = kSpan * FirstBlockPixels() / BlockPixels();
+    return std::max(1, across % 2 == 1 ? across : across - 1);
+}
+
 QPoint Magnifier::ZoomOrigin() const {
-    // The view's device width may exceed the blocks by a pixel or two at a fractional ratio: the blocks
-    // sit in the middle.
-    const int spare = rendered_.width() - kSpan * BlockPixels();
+    // The view's device width may exceed the blocks by a pixel or two at a fractional ratio, and by up to a
+    // block's worth at a zoom: the blocks sit in the middle.
+    const int spare = rendered_.width() - Span() * BlockPixels();
     return {spare / 2, spare / 2};
 }
 
 QRect Magnifier::CentreBlock() const {
     const int block = BlockPixels();
-    return {ZoomOrigin() + QPoint(kSpan / 2 * block, kSpan / 2 * block), QSize(block, block)};
+    const int centre = Span() / 2;
+    return {ZoomOrigin() + QPoint(centre * block, centre * block), QSize(block, block)};
 }
 
 void Magnifier::Render() {
     const QSize logical = ViewSize();
     // At a ratio below 1 the blocks keep their least size and the view grows past its logical size.
-    const int zoom = kSpan * BlockPixels() + 2;
+    const int zoom = kSpan * FirstBlockPixels() + 2;
     const QSize device(
         std::max(static_cast<int>(std::lround(logical.width() * ratio_)), zoom),
         std::max(static_cast<int>(std::lround(logical.height() * ratio_)), zoom + kInfoHeight));
@@ -89,18 +115,23 @@ void Magnifier::Render() {
     }
     rendered_.fill(kBorder);
     const int block = BlockPixels();
+    const int span = std::min(Span(), area_.width());
     const QPoint origin = ZoomOrigin();
     QPainter painter(&rendered_);
-    for (int y = 0; y < kSpan; ++y) {
+    for (int y = 0; y < span; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(area_.constScanLine(y));
-        for (int x = 0; x < kSpan; ++x) {
+        for (int x = 0; x < span; ++x) {
             painter.fillRect(QRect(origin + QPoint(x * block, y * block), QSize(block, block)),
                              QColor(line[x]));
         }
     }
-    // The frame lies on the neighbours' edge, so the centre block itself keeps the picked colour whole.
-    const QRgb centre = CentrePixel();
-    const QRect around = CentreBlock().adjusted(-1, -1, 1, 1);
+    // The frame lies on the neighbours' edge, so the blocks inside keep their colours whole. It surrounds
+    // the square a take averages, the centre pixel alone at first.
+    const QRgb centre = sampleSide_ > 1 ? sampleMean_ : CentrePixel();
+    const int reach = sampleSide_ / 2 * block;
+    const QRect shownArea(origin - QPoint(1, 1), QSize(span * block + 2, span * block + 2));
+    const QRect around =
+        CentreBlock().adjusted(-1 - reach, -1 - reach, 1 + reach, 1 + reach).intersected(shownArea);
     const QColor frame = FrameColour(centre);
     painter.fillRect(QRect(around.topLeft(), QSize(around.width(), 1)), frame);
     painter.fillRect(QRect(around.bottomLeft(), QSize(around.width(), 1)), frame);
@@ -108,7 +139,9 @@ void Magnifier::Render() {
     painter.fillRect(QRect(around.topRight(), QSize(1, around.height())), frame);
 
     // The information row: swatch, then the colour as text.
-    const int top = origin.y() + kSpan * block + 1;
+    // Below the blocks at their first size, wherever a zoom puts them.
+    const int firstZoom = kSpan * FirstBlockPixels();
+    const int top = (rendered_.width() - firstZoom) / 2 + firstZoom + 1;
     const QRect info(1, top, rendered_.width() - 2, rendered_.height() - top - 1);
     painter.fillRect(info, QColor(kInfoBackground));
     const int inset = static_cast<int>(std::lround(3 * ratio_));
@@ -122,9 +155,12 @@ void Magnifier::Render() {
     painter.setPen(QColor(kInfoText));
     const QRect text(swatch.right() + 1 + 2 * inset, info.top(), info.right() - swatch.right() - 2 * inset,
                      info.height());
-    const std::string hex =
-        WriteWebColor(ComposeColor(qRed(centre), qGreen(centre), qBlue(centre)), WebNotation::Hex);
-    painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(hex));
+    QString shown = QString::fromStdString(
+        WriteWebColor(ComposeColor(qRed(centre), qGreen(centre), qBlue(centre)), WebNotation::Hex));
+    if (sampleSide_ > 1) {
+        shown += QStringLiteral("  %1\u00D7%1").arg(sampleSide_);
+    }
+    painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, shown);
 }
 
 void Magnifier::paintEvent(QPaintEvent*) {

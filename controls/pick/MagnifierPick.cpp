@@ -1,6 +1,7 @@
 #include "controls/pick/MagnifierPick.h"
 
 #include "controls/pick/Magnifier.h"
+#include "controls/pick/SampleSquare.h"
 #include "platform/drawing/DevicePixels.h"
 
 #include <QCoreApplication>
@@ -8,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QWheelEvent>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
@@ -24,6 +26,8 @@ constexpr int kCaptureAttempts = 50;
 // Time for the windows under the magnifier's old place to draw themselves again.
 constexpr int kRedrawMs = 40;
 constexpr int kFastNudge = 10;
+// Device pixels a block grows or shrinks by at one notch of the wheel.
+constexpr int kZoomStep = 2;
 
 int Along(double hot, int length, int low, int high) {
     int start = static_cast<int>(std::floor(hot)) + kGap;
@@ -33,10 +37,18 @@ int Along(double hot, int length, int low, int high) {
     return std::clamp(start, low, std::max(low, high - length));
 }
 
+QList<QRect> ScreenAreas() {
+    QList<QRect> areas;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        areas.append(DeviceGeometry(*screen));
+    }
+    return areas;
+}
+
 QRect DesktopBounds() {
     QRect bounds;
-    for (const QScreen* screen : QGuiApplication::screens()) {
-        bounds = bounds.united(DeviceGeometry(*screen));
+    for (const QRect& area : ScreenAreas()) {
+        bounds = bounds.united(area);
     }
     return bounds;
 }
@@ -86,6 +98,7 @@ void MagnifierPick::Start() {
     view->setMouseTracking(true);
     view->installEventFilter(this);
     view_ = view;
+    view->SetZoomBlock(lens_.block);
     Follow(source_->PointerPosition());
     view->show();
     captureAttempts_ = 0;
@@ -118,8 +131,45 @@ void MagnifierPick::TryCapture() {
 }
 
 QRect MagnifierPick::GrabArea() const {
-    const int half = Magnifier::kSpan / 2;
-    return {aim_ - QPoint(half, half), QSize(Magnifier::kSpan, Magnifier::kSpan)};
+    return SampleSquare(aim_, view_ ? view_->Span() : Magnifier::kSpan);
+}
+
+void MagnifierPick::SetLens(const MagnifierLens& lens) {
+    lens_.block = lens.block == 0
+                      ? 0
+                      : std::clamp(lens.block, Magnifier::kSmallestZoomBlock, Magnifier::kLargestZoomBlock);
+    lens_.sample = std::clamp(lens.sample | 1, kSmallestSample, kLargestSample);
+    if (view_) {
+        view_->SetZoomBlock(lens_.block);
+        Follow(aim_);
+    }
+}
+
+void MagnifierPick::Zoom(int notches) {
+    if (!view_ || notches == 0) {
+        return;
+    }
+    MagnifierLens lens = lens_;
+    lens.block = std::clamp(view_->BlockPixels() + notches * kZoomStep, Magnifier::kSmallestZoomBlock,
+                            Magnifier::kLargestZoomBlock);
+    if (lens.block != view_->BlockPixels()) {
+        SetLens(lens);
+        emit LensChanged(lens_);
+    }
+}
+
+void MagnifierPick::ChangeSample(int step) {
+    MagnifierLens lens = lens_;
+    lens.sample = std::clamp(lens_.sample + step, kSmallestSample, kLargestSample);
+    if (lens.sample != lens_.sample) {
+        SetLens(lens);
+        emit LensChanged(lens_);
+    }
+}
+
+std::optional<QRgb> MagnifierPick::SampleMean(const QPoint& centre) {
+    const QRect square = SampleSquare(centre, lens_.sample);
+    return MeanOnScreens(source_->Grab(square), square.topLeft(), ScreenAreas());
 }
 
 void MagnifierPick::Follow(const QPoint& device) {
@@ -145,6 +195,7 @@ void MagnifierPick::Follow(const QPoint& device) {
         return;
     }
     view_->SetArea(source_->Grab(area));
+    view_->SetSample(lens_.sample, lens_.sample > 1 ? SampleMean(aim_).value_or(view_->CentrePixel()) : 0);
     if (view_->pos() != place) {
         view_->move(place);
     }
@@ -167,8 +218,9 @@ void MagnifierPick::Take() {
         takePending_ = true;
         return;
     }
-    const QImage pixel = source_->Grab(QRect(aim_, QSize(1, 1)));
-    const QRgb rgb = pixel.pixel(0, 0);
+    // The pixel itself, also off every screen; a square's pixels where a screen is.
+    const QRgb pixel = source_->Grab(QRect(aim_, QSize(1, 1))).pixel(0, 0);
+    const QRgb rgb = lens_.sample > 1 ? SampleMean(aim_).value_or(pixel) : pixel;
     Finish();
     emit Picked(ComposeColor(qRed(rgb), qGreen(rgb), qBlue(rgb)));
 }
@@ -213,6 +265,21 @@ bool MagnifierPick::eventFilter(QObject* watched, QEvent* event) {
         }
         return true;
     }
+    case QEvent::Wheel: {
+        // One notch (120 eighths of a degree) a step; a touchpad's small deltas add up to one.
+        wheelEighths_ += static_cast<QWheelEvent*>(event)->angleDelta().y();
+        const int notches = wheelEighths_ / 120;
+        wheelEighths_ -= notches * 120;
+        Zoom(notches);
+        return true;
+    }
+    case QEvent::Paint:
+        // The view is on the screen now: the grab is tried at once rather than at the retry's next turn,
+        // after this paint.
+        if (!captured_) {
+            QMetaObject::invokeMethod(this, &MagnifierPick::TryCapture, Qt::QueuedConnection);
+        }
+        return ColorPickSession::eventFilter(watched, event);
     case QEvent::MouseButtonRelease:
     case QEvent::KeyRelease:
     case QEvent::ShortcutOverride:
@@ -241,6 +308,14 @@ bool MagnifierPick::eventFilter(QObject* watched, QEvent* event) {
         case Qt::Key_Escape:
             Finish();
             emit Cancelled();
+            break;
+        // The main keyboard's and the keypad's alike; "=" is "+" without Shift on many layouts.
+        case Qt::Key_Plus:
+        case Qt::Key_Equal:
+            ChangeSample(2);
+            break;
+        case Qt::Key_Minus:
+            ChangeSample(-2);
             break;
         default:
             break;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/pick/Magnifier.h"
+#include "controls/pick/MagnifierLens.h"
 #include "platform/desktop/ColorPickSession.h"
 #include "platform/desktop/ScreenSource.h"
 
@@ -9,6 +10,7 @@
 #include <QRect>
 #include <QTimer>
 #include <memory>
+#include <optional>
 
 namespace ambrel {
 
@@ -17,8 +19,10 @@ namespace ambrel {
 QPoint MagnifierPlace(const QPointF& hotSpot, const QSize& size, const QRect& screen);
 
 // Picking with our own magnifier over a desktop whose pixels we can read: the pointer is a crosshair over
-// every screen and the magnifier follows it. A left click, Enter or Space takes the pixel under the hot spot;
-// the arrow keys move the pointer by one device pixel (ten with Shift); Esc or a right click cancels.
+// every screen and the magnifier follows it. A left click, Enter or Space takes the pixel under the hot spot
+// (the rounded mean of the square around it, once + has made it larger); the arrow keys move the pointer by
+// one device pixel (ten with Shift); the wheel zooms; + and - change the square; Esc or a right click
+// cancels.
 class MagnifierPick final : public ColorPickSession {
     Q_OBJECT
 
@@ -36,6 +40,12 @@ public:
     // Reads the pixels around the device pixel and shows them; what a pointer move does.
     void Follow(const QPoint& device);
     [[nodiscard]] QPoint Aim() const { return aim_; }
+    void SetLens(const MagnifierLens& lens);
+    [[nodiscard]] const MagnifierLens& Lens() const { return lens_; }
+
+signals:
+    // The wheel or + and - changed the lens.
+    void LensChanged(const ambrel::MagnifierLens& lens);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -43,6 +53,9 @@ protected:
 private:
     void TryCapture();
     void Nudge(int dx, int dy);
+    void Zoom(int notches);
+    void ChangeSample(int step);
+    [[nodiscard]] std::optional<QRgb> SampleMean(const QPoint& centre);
     void Take();
     void Finish();
     [[nodiscard]] QRect GrabArea() const;
@@ -57,6 +70,8 @@ private:
     bool captured_ = false;
     bool takePending_ = false;
     bool finished_ = false;
+    MagnifierLens lens_;
+    int wheelEighths_ = 0;
 };
 
 } // namespace ambrel

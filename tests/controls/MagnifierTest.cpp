@@ -3,11 +3,14 @@
 #include "controls/pick/Magnifier.h"
 
 #include "controls/pick/MagnifierPick.h"
+#include "controls/pick/SampleSquare.h"
 #include "controls/pick/ScreenColorPick.h"
 #include "tests/support/QtPrinters.h"
 
+#include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWindow>
 #include <cctype>
 #include <gtest/gtest.h>
@@ -92,6 +95,108 @@ TEST(MagnifierPictureDark, ADarkCentreGetsAWhiteFrame) {
     const QRect centre = view.CentreBlock();
     EXPECT_EQ(view.Rendered().pixel(centre.topLeft() - QPoint(1, 0)), qRgb(255, 255, 255));
     EXPECT_TRUE(Uniform(view.Rendered(), centre, qRgb(19, 87, 155)));
+}
+
+TEST(MagnifierPictureZoom, BlocksOf6To24DevicePixelsInAViewOfOneSize) {
+    struct Case {
+        qreal ratio;
+        int asked;
+        int block;
+        int span;
+    };
+    for (const Case& c : {Case{1, 0, 12, 11}, Case{1, 6, 6, 21}, Case{1, 24, 24, 5}, Case{1, 14, 14, 9},
+                          Case{1, 2, 6, 21}, Case{1, 99, 24, 5}, Case{2, 0, 24, 11}, Case{2, 6, 6, 43}}) {
+        SCOPED_TRACE(testing::Message() << "ratio " << c.ratio << ", asked " << c.asked);
+        Magnifier view;
+        view.SetDeviceRatio(c.ratio);
+        const QSize size = view.Rendered().size();
+        view.SetZoomBlock(c.asked);
+        EXPECT_EQ(view.Rendered().size(), size);
+        EXPECT_EQ(view.BlockPixels(), c.block);
+        EXPECT_EQ(view.Span(), c.span);
+        QImage area(c.span, c.span, QImage::Format_RGB32);
+        area.fill(qRgb(1, 2, 3));
+        area.setPixel(c.span / 2, c.span / 2, qRgb(250, 240, 230));
+        view.SetArea(area);
+        const QRect centre = view.CentreBlock();
+        EXPECT_EQ(centre.size(), QSize(c.block, c.block));
+        EXPECT_TRUE(Uniform(view.Rendered(), centre, qRgb(250, 240, 230)));
+        // The blocks either side, and every block inside the view.
+        EXPECT_TRUE(
+            Uniform(view.Rendered(), centre.translated(c.block, 0).adjusted(1, 1, -1, -1), qRgb(1, 2, 3)));
+        const QPoint origin = centre.topLeft() - QPoint(c.span / 2 * c.block, c.span / 2 * c.block);
+        EXPECT_TRUE(
+            QRect(QPoint(0, 0), size).contains(QRect(origin, QSize(c.span * c.block, c.span * c.block))));
+    }
+}
+
+TEST(MagnifierPictureSample, TheSquareIsFramedAndItsMeanShown) {
+    Magnifier view;
+    view.SetArea(Pattern());
+    view.SetSample(3, qRgb(10, 20, 30));
+    const QRect centre = view.CentreBlock();
+    // The frame goes round the 3 x 3 blocks; the centre block keeps its pixel; the swatch shows the mean.
+    const QRect square = centre.adjusted(-12, -12, 12, 12);
+    EXPECT_TRUE(Uniform(view.Rendered(), QRect(square.left() - 1, square.top() - 1, square.width() + 2, 1),
+                        qRgb(255, 255, 255)));
+    EXPECT_TRUE(Uniform(view.Rendered(), centre, qRgb(250, 240, 230)));
+    EXPECT_NE(view.Rendered().pixel(centre.topLeft() - QPoint(1, 0)), qRgb(255, 255, 255));
+    const int infoTop = view.Rendered().height() - Magnifier::kInfoHeight;
+    EXPECT_EQ(view.Rendered().pixel(6, infoTop + Magnifier::kInfoHeight / 2), qRgb(10, 20, 30));
+}
+
+TEST(MeanOnScreens, TheRoundedMeanOfThePixelsOnAScreen) {
+    const auto image = [](std::initializer_list<QRgb> pixels, int width) {
+        QImage area(width, static_cast<int>(pixels.size()) / width, QImage::Format_RGB32);
+        int i = 0;
+        for (const QRgb pixel : pixels) {
+            area.setPixel(i % width, i / width, pixel);
+            ++i;
+        }
+        return area;
+    };
+    const QList<QRect> one = {QRect(0, 0, 100, 100)};
+    const QList<QRect> two = {QRect(0, 0, 100, 100), QRect(100, 0, 50, 50)};
+    struct Case {
+        const char* what;
+        QImage grab;
+        QPoint topLeft;
+        QList<QRect> screens;
+        std::optional<QRgb> mean;
+    };
+    const QRgb o = kOffScreenPixel;
+    const Case cases[] = {
+        {"one pixel", image({qRgb(1, 2, 3)}, 1), {5, 5}, one, qRgb(1, 2, 3)},
+        {"3 x 3, halves up",
+         image({qRgb(0, 0, 0), qRgb(1, 0, 0), qRgb(0, 0, 0), qRgb(0, 0, 0), qRgb(0, 9, 0), qRgb(0, 0, 0),
+                qRgb(0, 0, 0), qRgb(0, 0, 0), qRgb(3, 0, 255)},
+               3),
+         {10, 10},
+         one,
+         qRgb(0, 1, 28)},
+        {"2 x 2 halves",
+         image({qRgb(1, 0, 0), qRgb(0, 0, 0), qRgb(0, 0, 0), qRgb(1, 0, 0)}, 2),
+         {0, 0},
+         one,
+         qRgb(1, 0, 0)},
+        {"the screen's corner cuts a 3 x 3 to 2 x 2",
+         image({o, o, o, o, qRgb(40, 0, 0), qRgb(0, 0, 0), o, qRgb(0, 0, 0), qRgb(0, 0, 0)}, 3),
+         {-1, -1},
+         one,
+         qRgb(10, 0, 0)},
+        {"beside the smaller screen, the part off it cut",
+         image({qRgb(0, 0, 0), qRgb(200, 0, 0)}, 2),
+         {99, 50},
+         two,
+         qRgb(0, 0, 0)},
+        {"across two screens", image({qRgb(0, 0, 0), qRgb(200, 0, 0)}, 2), {99, 10}, two, qRgb(100, 0, 0)},
+        {"off every screen", image({o, o, o, o}, 2), {-5, -5}, one, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(MeanOnScreens(c.grab, c.topLeft, c.screens), c.mean) << c.what;
+    }
+    EXPECT_EQ(SampleSquare({10, 10}, 5), QRect(8, 8, 5, 5));
+    EXPECT_EQ(SampleSquare({10, 10}, 1), QRect(10, 10, 1, 1));
 }
 
 struct PlaceCase {
@@ -293,6 +398,69 @@ TEST_F(MagnifierPickTest, ThePointerOnTheMagnifierIsReadOnlyOnceTheMagnifierHasM
     const QRgb expected = MadeUpDesktop::PixelAt(again);
     EXPECT_EQ(picked.first().first().value<ColorRef>(),
               ComposeColor(qRed(expected), qGreen(expected), qBlue(expected)));
+}
+
+TEST_F(MagnifierPickTest, TheWheelZoomsAndTheZoomIsKeptForTheNextPick) {
+    QSignalSpy changed(pick_.get(), &MagnifierPick::LensChanged);
+    const auto wheel = [this](int notches) {
+        QWheelEvent event(QPointF(3, 3), pick_->View()->mapToGlobal(QPointF(3, 3)), QPoint(),
+                          QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(pick_->View(), &event);
+    };
+    const QSize size = pick_->View()->size();
+    wheel(20);
+    EXPECT_EQ(pick_->View()->BlockPixels(), 24);
+    EXPECT_EQ(pick_->View()->Span(), 5);
+    EXPECT_EQ(pick_->View()->CentrePixel(), MadeUpDesktop::PixelAt({50, 40}));
+    wheel(-1);
+    EXPECT_EQ(pick_->View()->BlockPixels(), 22);
+    wheel(-20);
+    EXPECT_EQ(pick_->View()->BlockPixels(), 6);
+    EXPECT_EQ(pick_->View()->Span(), 21);
+    EXPECT_EQ(pick_->View()->size(), size);
+    // The view shows the 21 pixels around the pointer.
+    const QRect centre = pick_->View()->CentreBlock();
+    EXPECT_TRUE(
+        Uniform(pick_->View()->Rendered(), centre.translated(-10 * 6, 0), MadeUpDesktop::PixelAt({40, 40})));
+    EXPECT_EQ(changed.count(), 3);
+    const MagnifierLens kept = pick_->Lens();
+    EXPECT_EQ(kept.block, 6);
+    Key(Qt::Key_Escape);
+
+    MagnifierPick next(std::make_unique<MadeUpDesktop>(QPoint(50, 40)));
+    next.SetLens(kept);
+    next.Start();
+    ASSERT_NE(next.View(), nullptr);
+    EXPECT_EQ(next.View()->BlockPixels(), 6);
+    next.Abandon();
+}
+
+TEST_F(MagnifierPickTest, PlusAndMinusChangeTheSquareAndATakeIsItsMean) {
+    QSignalSpy picked(pick_.get(), &ColorPickSession::Picked);
+    MovePointer({20, 30});
+    Key(Qt::Key_Plus);
+    EXPECT_EQ(pick_->Lens().sample, 3);
+    Key(Qt::Key_Plus, Qt::KeypadModifier);
+    Key(Qt::Key_Plus);
+    Key(Qt::Key_Plus);
+    EXPECT_EQ(pick_->Lens().sample, 7);
+    Key(Qt::Key_Minus, Qt::KeypadModifier);
+    Key(Qt::Key_Minus);
+    EXPECT_EQ(pick_->Lens().sample, 3);
+    // The 3 x 3 around (20, 30): red 19..21 and green 29..31 average to the centre's, blue
+    // (x * 7 + y) & 0xFF averages to 7 * 20 + 30 as well.
+    Key(Qt::Key_Return);
+    ASSERT_EQ(picked.count(), 1);
+    EXPECT_EQ(picked.first().first().value<ColorRef>(), ComposeColor(20, 30, 170));
+
+    SetUp();
+    QSignalSpy cornerPick(pick_.get(), &ColorPickSession::Picked);
+    MovePointer({0, 0});
+    Key(Qt::Key_Equal);
+    // At the screen's corner only the 2 x 2 on it count: red 0..1, green 0..1, blue 0, 7, 1, 8.
+    Key(Qt::Key_Return);
+    ASSERT_EQ(cornerPick.count(), 1);
+    EXPECT_EQ(cornerPick.first().first().value<ColorRef>(), ComposeColor(1, 1, 4));
 }
 
 TEST_F(MagnifierPickTest, OffTheDesktopTheViewShowsNoScreen) {

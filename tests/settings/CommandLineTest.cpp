@@ -83,7 +83,7 @@ TEST(CommandLineTest, HelpNamesTheProgramAndItsOptions) {
     // Every format name is listed, however the help text wraps its lines.
     const QString flowing = text.simplified();
     EXPECT_TRUE(flowing.contains(
-        QStringLiteral("dec, hex, hex-bgr, oct, rgb, bin, css, css-rgb, hsl, oklch, oklab, lab, lch.")))
+        QStringLiteral("dec, hex, hex-bgr, oct, rgb, bin, css, css-rgb, hsl, oklch, oklab, lab, lch;")))
         << text.toStdString();
 }
 
@@ -126,11 +126,27 @@ TEST(CommandLineTest, ColourAndPrintOptions) {
          ""},
         {"a format in capitals", {s("--print"), s("HEX")}, CommandLineAction::Fail, std::nullopt, ""},
         {"pick", {s("--pick")}, CommandLineAction::Pick, std::nullopt, ""},
-        {"pick, whatever the colour and format",
+        {"pick, whatever the colour, in the format",
          {s("--color"), s("nope"), s("--pick"), s("--print=hex")},
          CommandLineAction::Pick,
          std::nullopt,
+         "hex"},
+        {"a template",
+         {s("--print"), s("template:{r} {{x}}")},
+         CommandLineAction::Run,
+         std::nullopt,
+         "template:{r} {{x}}"},
+        {"pick in a template",
+         {s("--pick"), s("--print=template:0x{hex-bgr}")},
+         CommandLineAction::Pick,
+         std::nullopt,
+         "template:0x{hex-bgr}"},
+        {"an unknown field",
+         {s("--pick"), s("--print=template:{red}")},
+         CommandLineAction::Fail,
+         std::nullopt,
          ""},
+        {"a field left open", {s("--print=template:{r")}, CommandLineAction::Fail, std::nullopt, ""},
         {"help before pick", {s("--pick"), s("--help")}, CommandLineAction::ShowHelp, std::nullopt, ""},
         {"contrast",
          {s("--contrast"), s("orange"), s("rgb(0 0 0)")},
@@ -171,7 +187,7 @@ TEST(CommandLineTest, ColourAndPrintOptions) {
         const CommandLineRequest request = ParseCommandLine(QStringList{s("/usr/bin/ostrel")} + c.options);
         EXPECT_EQ(request.action, c.action);
         EXPECT_EQ(request.startColor, c.startColor);
-        if (c.action == CommandLineAction::Run) {
+        if (c.action == CommandLineAction::Run || c.action == CommandLineAction::Pick) {
             EXPECT_EQ(request.printFormat, s(c.printFormat));
         }
         if (c.action == CommandLineAction::Fail) {
@@ -192,6 +208,8 @@ TEST(CommandLineTest, ColourAndPrintOptions) {
         EXPECT_TRUE(text.contains(s("'a\\u202Eb\\u2028c\\u200Fd\\u0009d\\u0085e\\u007F'")))
             << text.toStdString();
     }
+    EXPECT_EQ(ParseCommandLine({s("ostrel"), s("--print"), s("template:{red}")}).text,
+              s("ostrel: --print: no field '{red}' (fields: r, g, b, h, s, l and the format names)\n"));
     EXPECT_EQ(
         ParseCommandLine({s("ostrel"), s("--color"), s("nope")}).text,
         s("ostrel: --color: 'nope' is not a colour (try #9aff00, rgb(154, 255, 0), hsl(83.8, 100%, 50%), "
@@ -295,6 +313,23 @@ TEST(CommandLineTest, EveryColourExampleReadsBackAsTheSameColour) {
     // The decimal example is the Dec format's value: red in the lowest byte.
     EXPECT_TRUE(ColourExamplesIn(places[0].text).contains(s("65434")));
     EXPECT_TRUE(ColourExamplesIn(places[2].text).contains(s("65434")));
+}
+
+TEST(CommandLineTest, CopyAndRememberGoWithThePick) {
+    const auto parse = [](QStringList options) {
+        return ParseCommandLine(QStringList{QStringLiteral("ostrel")} + options);
+    };
+    const CommandLineRequest plain = parse({QStringLiteral("--pick")});
+    EXPECT_FALSE(plain.copy);
+    EXPECT_FALSE(plain.remember);
+    const CommandLineRequest both =
+        parse({QStringLiteral("--remember"), QStringLiteral("--pick"), QStringLiteral("--copy")});
+    EXPECT_EQ(both.action, CommandLineAction::Pick);
+    EXPECT_TRUE(both.copy);
+    EXPECT_TRUE(both.remember);
+    // The clipboard's own server, which --help does not list.
+    EXPECT_EQ(parse({QStringLiteral("--serve-clipboard")}).action, CommandLineAction::ServeClipboard);
+    EXPECT_FALSE(parse({QStringLiteral("--help")}).text.contains(QLatin1String("serve")));
 }
 
 TEST(CommandLineTest, ArgumentsAsGiven) {

@@ -69,6 +69,7 @@ refused --color --color "rgb(1, 2)"
 refused --color --color 16777216
 refused --print --print cmyk
 refused --print --color red --print ""
+refused --print --pick --copy --print 'template:{nope}'
 refused --contrast --contrast red nope
 refused --contrast --contrast red
 

@@ -5,6 +5,8 @@
 #include "window/Form1.h"
 
 #include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QImage>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -62,6 +64,19 @@ protected:
         QTest::keyPress(box, Qt::Key_Tab);
         ASSERT_FALSE(box->hasFocus());
         QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+
+    // A drag that enters the widget at the point and is dropped there; false when the widget refuses it at
+    // the enter or at the drop.
+    static bool DragAndDrop(QWidget& target, QMimeData& mime, QPoint at) {
+        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&target, &enter);
+        if (!enter.isAccepted()) {
+            return false;
+        }
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&target, &drop);
+        return drop.isAccepted();
     }
 
     // A click where a radio button's indicator is.

@@ -65,17 +65,7 @@ protected:
     }
 
     // A drag from another program over the window and its drop; whether the drop was taken.
-    bool Drop(QMimeData& mime) {
-        const QPoint at = ui().Frame1->geometry().center();
-        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&form(), &enter);
-        if (!enter.isAccepted()) {
-            return false;
-        }
-        QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&form(), &drop);
-        return drop.isAccepted();
-    }
+    bool Drop(QMimeData& mime) { return DragAndDrop(form(), mime, ui().Frame1->geometry().center()); }
 
     void PressWithCtrlShift(Qt::Key key) {
         QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier | Qt::ShiftModifier);

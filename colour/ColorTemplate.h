@@ -1,0 +1,42 @@
+#pragma once
+
+#include "colour/ColorValue.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace ambrel {
+
+// A text with fields in braces that a colour fills: "RGB({r},{g},{b}) 0x{hex-bgr}". A field is a format
+// name of the printed formats (kPrintFormatNames) or one of r, g, b (channels 0..255), h (hue, degrees),
+// s and l (saturation and lightness, percent), the last three as whole numbers; "{{" and "}}" are braces.
+class ColorTemplate {
+public:
+    // The template, or a sentence that says what is wrong with it (an unknown field, a brace left open or
+    // one that closes nothing).
+    static std::variant<ColorTemplate, std::string> Read(std::string_view text);
+
+    [[nodiscard]] std::string Fill(ColorRef colour) const;
+
+private:
+    struct Piece {
+        std::string text;
+        // A field's name; empty for plain text.
+        std::string field;
+    };
+    std::vector<Piece> pieces_;
+};
+
+// The prefix that makes a print format a template.
+inline constexpr std::string_view kTemplatePrefix = "template:";
+
+// A print format is a format name (kPrintFormatNames) or kTemplatePrefix and a template. What is wrong with
+// one, in a sentence; nullopt for a format that prints.
+std::optional<std::string> PrintFormatProblem(std::string_view format);
+// The colour in that print format; nullopt when it has a problem.
+std::optional<std::string> PrintColorIn(ColorRef colour, std::string_view format);
+
+} // namespace ambrel
