@@ -26,6 +26,15 @@ double LinearFromSrgb(double encoded) {
     return std::copysign(std::pow((magnitude + 0.055) / 1.055, 2.4), encoded);
 }
 
+// CSS Color 4, conversions.js: gam_sRGB.
+double SrgbFromLinear(double linear) {
+    const double magnitude = std::fabs(linear);
+    if (magnitude <= 0.0031308) {
+        return linear * 12.92;
+    }
+    return std::copysign(1.055 * std::pow(magnitude, 1.0 / 2.4) - 0.055, linear);
+}
+
 // CSS Color 4, conversions.js: lin_a98rgb.
 double LinearFromA98Rgb(double encoded) {
     return SignedPower(encoded, 563.0 / 256);

@@ -92,6 +92,8 @@ double LinearFromSrgb(double encoded); // also display-p3's
 double LinearFromA98Rgb(double encoded);
 double LinearFromProPhoto(double encoded);
 double LinearFromRec2020(double encoded);
+// sRGB's encoding, the inverse of LinearFromSrgb.
+double SrgbFromLinear(double linear);
 
 Vector3 OklabFromLinearSrgb(const Vector3& linear);
 Vector3 LinearSrgbFromOklab(const Vector3& oklab);
