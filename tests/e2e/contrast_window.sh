@@ -56,8 +56,10 @@ hex=$(sed -E 's/.*: (#[0-9a-f]{6}),.*/\1/' <<<"$suggestion")
 atspi press Ambrel "push button" "$suggestion"
 upper=${hex^^}
 expect_line "the suggestion taken" "filler${TAB}Цвет: ${upper}${TAB}${TAB}"
-grep -q "Левый конец градиента: ${upper}" "$tree" || fail "the left end does not show $upper"
-grep -qxF "label${TAB}AA для обычного текста: да${TAB}${TAB}" "$tree" || fail "the suggestion does not pass AA"
+# The end and the contrast window follow the current colour a moment later.
+left_end_taken() { read_tree && grep -q "Левый конец градиента: ${upper}" "$tree"; }
+e2e_wait "the left end to show $upper" left_end_taken
+expect_line "the suggestion to pass AA" "label${TAB}AA для обычного текста: да${TAB}${TAB}"
 
 # Esc in the contrast window closes it; the main window stays.
 xdotool windowfocus --sync "$contrast" 2>/dev/null || true
