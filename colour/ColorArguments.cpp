@@ -1,6 +1,7 @@
 #include "colour/ColorArguments.h"
 
 #include "colour/ColorText.h"
+#include "colour/TextBlanks.h"
 #include "colour/WebColorReader.h"
 #include "colour/WebColorWriter.h"
 
@@ -12,18 +13,9 @@ namespace ambrel {
 
 namespace {
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-
 // Digits only, blanks around allowed; nullopt for anything else or a number past the largest colour.
 std::optional<ColorRef> PlainDecimal(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && IsBlank(text.back())) {
-        text.remove_suffix(1);
-    }
+    text = TrimmedOf(text, " \t\n\r");
     if (text.empty()) {
         return std::nullopt;
     }

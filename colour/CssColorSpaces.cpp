@@ -26,6 +26,26 @@ double LinearFromSrgb(double encoded) {
     return std::copysign(std::pow((magnitude + 0.055) / 1.055, 2.4), encoded);
 }
 
+// CSS Color 4, conversions.js: gam_sRGB.
+double SrgbFromLinear(double linear) {
+    const double magnitude = std::fabs(linear);
+    if (magnitude <= 0.0031308) {
+        return linear * 12.92;
+    }
+    return std::copysign(1.055 * std::pow(magnitude, 1.0 / 2.4) - 0.055, linear);
+}
+
+const std::array<double, 256>& LinearFromSrgbBytes() {
+    static const std::array<double, 256> table = [] {
+        std::array<double, 256> values{};
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            values[i] = LinearFromSrgb(static_cast<double>(i) / 255.0);
+        }
+        return values;
+    }();
+    return table;
+}
+
 // CSS Color 4, conversions.js: lin_a98rgb.
 double LinearFromA98Rgb(double encoded) {
     return SignedPower(encoded, 563.0 / 256);

@@ -92,6 +92,11 @@ double LinearFromSrgb(double encoded); // also display-p3's
 double LinearFromA98Rgb(double encoded);
 double LinearFromProPhoto(double encoded);
 double LinearFromRec2020(double encoded);
+// sRGB's encoding, the inverse of LinearFromSrgb.
+double SrgbFromLinear(double linear);
+// LinearFromSrgb of each 8-bit channel (its value / 255), worked out once: the contrast window and the
+// notations convert colours by the dozen.
+const std::array<double, 256>& LinearFromSrgbBytes();
 
 Vector3 OklabFromLinearSrgb(const Vector3& linear);
 Vector3 LinearSrgbFromOklab(const Vector3& oklab);

@@ -28,18 +28,9 @@ double Chroma(double value) {
     return std::max(Supported(value), 0.0);
 }
 
-// The channels as linear light, exactly as the division by 255 and the transfer function give them.
-const std::array<double, 256> kLinearChannels = [] {
-    std::array<double, 256> table{};
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        table[i] = css::LinearFromSrgb(static_cast<double>(i) / 255.0);
-    }
-    return table;
-}();
-
 Vector3 LinearOf(ColorRef colour) {
-    return {kLinearChannels[colour & 0xFFu], kLinearChannels[(colour >> 8) & 0xFFu],
-            kLinearChannels[(colour >> 16) & 0xFFu]};
+    const std::array<double, 256>& linear = css::LinearFromSrgbBytes();
+    return {linear[colour & 0xFFu], linear[(colour >> 8) & 0xFFu], linear[(colour >> 16) & 0xFFu]};
 }
 
 struct SpaceName {

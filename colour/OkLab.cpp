@@ -15,38 +15,18 @@ namespace {
 // back from its own OKLab values lands a little away from where it started.
 constexpr double kGamutMargin = 1e-6;
 
-// Every byte's linear value, worked out once: the contrast window reads dozens of colours for each pair.
-const std::array<double, 256>& LinearOfBytes() {
-    static const std::array<double, 256> table = [] {
-        std::array<double, 256> values{};
-        for (std::size_t i = 0; i < values.size(); ++i) {
-            values[i] = LinearFromSrgb(static_cast<double>(i) / 255.0);
-        }
-        return values;
-    }();
-    return table;
-}
-
 int EncodedByte(double linear) {
-    return static_cast<int>(std::lround(SrgbFromLinear(std::clamp(linear, 0.0, 1.0)) * 255.0));
+    return static_cast<int>(std::lround(css::SrgbFromLinear(std::clamp(linear, 0.0, 1.0)) * 255.0));
 }
 
 } // namespace
-
-double LinearFromSrgb(double encoded) {
-    return css::LinearFromSrgb(encoded);
-}
-
-double SrgbFromLinear(double linear) {
-    return linear <= 0.0031308 ? linear * 12.92 : 1.055 * std::pow(linear, 1.0 / 2.4) - 0.055;
-}
 
 LinearRgb LinearRgbFromColor(ColorRef colour) {
     std::uint8_t red = 0;
     std::uint8_t green = 0;
     std::uint8_t blue = 0;
     SplitColor(colour, red, green, blue);
-    const std::array<double, 256>& linear = LinearOfBytes();
+    const std::array<double, 256>& linear = css::LinearFromSrgbBytes();
     return {linear[red], linear[green], linear[blue]};
 }
 

@@ -26,10 +26,6 @@ struct OkLch {
     double h = 0;
 };
 
-// One sRGB channel, 0..1, to linear light and back (IEC 61966-2-1, the 0.04045 threshold).
-double LinearFromSrgb(double encoded);
-double SrgbFromLinear(double linear);
-
 // The plain colour's channels in linear light.
 LinearRgb LinearRgbFromColor(ColorRef colour);
 // The nearest 8-bit colour: each channel clamped to 0..1, encoded and rounded.

@@ -1,5 +1,6 @@
 #include "colour/Palette.h"
 
+#include "colour/TextBlanks.h"
 #include "colour/WebColorWriter.h"
 
 #include <algorithm>
@@ -13,18 +14,11 @@ namespace {
 
 constexpr std::string_view kGimpHeader = "GIMP Palette";
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r';
-}
+// The blanks of a line: spaces and tabs, and the carriage return of a file written with CR LF.
+constexpr std::string_view kLineBlanks = " \t\r";
 
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && IsBlank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
+bool IsBlank(char c) {
+    return IsBlankOf(c, kLineBlanks);
 }
 
 std::string Padded(int value) {
@@ -95,11 +89,11 @@ PaletteReading ReadPalette(std::string_view text,
     if (text.starts_with("\xEF\xBB\xBF")) {
         text.remove_prefix(3);
     }
-    const bool gimp = Trimmed(text.substr(0, text.find('\n'))) == kGimpHeader;
+    const bool gimp = TrimmedOf(text.substr(0, text.find('\n')), kLineBlanks) == kGimpHeader;
     bool first = true;
     while (!text.empty()) {
         const std::size_t end = std::min(text.find('\n'), text.size());
-        const std::string_view line = Trimmed(text.substr(0, end));
+        const std::string_view line = TrimmedOf(text.substr(0, end), kLineBlanks);
         text.remove_prefix(std::min(end + 1, text.size()));
         if (std::exchange(first, false) && gimp) {
             continue;

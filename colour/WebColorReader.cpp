@@ -2,6 +2,7 @@
 
 #include "colour/CssComponents.h"
 #include "colour/HueModels.h"
+#include "colour/TextBlanks.h"
 #include "colour/WebColorNames.h"
 
 #include <array>
@@ -17,8 +18,10 @@ namespace ambrel {
 
 namespace {
 
+constexpr std::string_view kCssBlanks = " \t\n\r\f\v";
+
 bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+    return IsBlankOf(c, kCssBlanks);
 }
 
 bool IsDigit(char c) {
@@ -52,16 +55,6 @@ bool SameWord(std::string_view text, std::string_view lower) {
         }
     }
     return true;
-}
-
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && IsBlank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
 }
 
 // 3 or 4 digits: one per channel, doubled; 6 or 8: two per channel. The last of 4 or 8 is alpha.
@@ -486,7 +479,7 @@ std::optional<ColorRef> FromFunction(std::string_view text) {
 } // namespace
 
 std::optional<ColorRef> ReadWebColor(std::string_view text) {
-    text = Trimmed(text);
+    text = TrimmedOf(text, kCssBlanks);
     if (text.empty()) {
         return std::nullopt;
     }

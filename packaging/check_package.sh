@@ -10,18 +10,7 @@ deb=$1
 id=$2
 source=$3
 here=$(dirname "$0")
-fail() { echo "FAIL: $*" >&2; exit 1; }
-# How long a step waits for what it expects, in seconds, as in the end-to-end scenarios: generous, for a
-# loaded machine; a step that holds returns at once.
-timeout=${E2E_TIMEOUT:-30}
-# Runs the command until it succeeds or the time is up (then fails).
-wait_for() {
-    local deadline=$((SECONDS + timeout))
-    until "$@"; do
-        [ $SECONDS -lt $deadline ] || return 1
-        sleep 0.05
-    done
-}
+. "$here/checkhelpers.sh"
 for tool in dpkg-deb lintian Xvfb xdotool; do
     command -v "$tool" >/dev/null || { echo "$tool is missing"; exit 77; }
 done
@@ -129,24 +118,13 @@ as_user env PATH="$root/usr/bin:$PATH" XDG_CONFIG_HOME="$config" XDG_RUNTIME_DIR
     $exec_line \
     >"$work/app.log" 2>&1 &
 APP_PID=$!
-wid=""
-window_shown() {
-    wid=$(xdotool search --onlyvisible --class "^$wm_class\$" 2>/dev/null | head -n 1)
-    [ -n "$wid" ] && return 0
-    kill -0 "$APP_PID" 2>/dev/null || { cat "$work/app.log" >&2; fail "the program ended before showing a window"; }
-    return 1
-}
-wait_for window_shown || fail "no window of class $wm_class within $timeout s"
+wait_for window_shown "$APP_PID" "$wm_class" "$work/app.log" || fail "no window of class $wm_class within $timeout s"
 
 # Exit, as a person ends it: the settings go to the configuration folder, not beside the program. The button's
 # place is the one the end-to-end scenarios click.
 exit_at=$(sed -nE 's/.*E2E_AT_EXIT="([0-9]+ [0-9]+)".*/\1/p' "$source/tests/e2e/xsession.sh")
 [ -n "$exit_at" ] || fail "tests/e2e/xsession.sh gives no place for the Exit button"
-# shellcheck disable=SC2086
-xdotool mousemove --window "$wid" $exit_at click 1
-ended() { ! kill -0 "$APP_PID" 2>/dev/null; }
-wait_for ended || fail "the program did not end on Exit"
-wait "$APP_PID" || fail "the program exited with $?: $(cat "$work/app.log")"
+exit_by_button "$APP_PID" "$exit_at" "$work/app.log"
 APP_PID=""
 [ -s "$config/Ambrel/Ostrel.ini" ] || fail "no settings in $config/Ambrel/Ostrel.ini"
 grep -qx "Tab=1" "$config/Ambrel/Ostrel.ini" || fail "the settings file lacks its keys"

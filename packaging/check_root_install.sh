@@ -10,15 +10,7 @@ deb=$1
 scratch=$2
 wm_class=$3
 exit_at=$4
-fail() { echo "FAIL: $*" >&2; exit 1; }
-timeout=${E2E_TIMEOUT:-30}
-wait_for() {
-    local deadline=$((SECONDS + timeout))
-    until "$@"; do
-        [ $SECONDS -lt $deadline ] || return 1
-        sleep 0.05
-    done
-}
+. "$(dirname "$0")/checkhelpers.sh"
 
 # The overlays' upper folders on a file system of their own, gone with the namespace.
 mount -t tmpfs ambrel-check "$scratch" 2>/dev/null || exit 77
@@ -41,19 +33,9 @@ mkdir -p "$home" && mkdir -m 700 "$home/runtime"
 (cd / && env -i PATH=/usr/bin:/bin HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/runtime" \
     DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb ostrel >"$scratch/app.log" 2>&1) &
 app=$!
-wid=""
-window_shown() {
-    wid=$(xdotool search --onlyvisible --class "^$wm_class\$" 2>/dev/null | head -n 1)
-    [ -n "$wid" ] && return 0
-    kill -0 "$app" 2>/dev/null || { cat "$scratch/app.log" >&2; fail "the program ended before showing a window"; }
-    return 1
-}
-wait_for window_shown || { kill "$app"; fail "no window of class $wm_class within $timeout s"; }
-# shellcheck disable=SC2086
-xdotool mousemove --window "$wid" $exit_at click 1
-ended() { ! kill -0 "$app" 2>/dev/null; }
-wait_for ended || { kill "$app"; fail "the program did not end on Exit"; }
-wait "$app" || fail "the program exited with $?: $(cat "$scratch/app.log")"
+wait_for window_shown "$app" "$wm_class" "$scratch/app.log" ||
+    { kill "$app"; fail "no window of class $wm_class within $timeout s"; }
+exit_by_button "$app" "$exit_at" "$scratch/app.log"
 
 new=$(LC_ALL=C comm -13 <(echo "$installed") <(usr_now))
 [ -z "$new" ] || fail "run as root from /, the installed program wrote under /usr:"$'\n'"$new"

@@ -1,5 +1,7 @@
 #include "colour/OkLab.h"
 
+#include "colour/CssColorSpaces.h"
+
 #include <gtest/gtest.h>
 
 namespace ambrel {
@@ -44,9 +46,10 @@ TEST(OkLab, RoundTripsEveryStepOfEachChannel) {
 }
 
 TEST(OkLab, TransferCurveAtItsJoint) {
-    EXPECT_DOUBLE_EQ(LinearFromSrgb(0.04045), 0.04045 / 12.92);
-    EXPECT_NEAR(SrgbFromLinear(LinearFromSrgb(0.5)), 0.5, 1e-12);
-    EXPECT_NEAR(LinearFromSrgb(1.0), 1.0, 1e-12);
+    EXPECT_DOUBLE_EQ(css::LinearFromSrgb(0.04045), 0.04045 / 12.92);
+    EXPECT_NEAR(css::SrgbFromLinear(css::LinearFromSrgb(0.5)), 0.5, 1e-12);
+    EXPECT_NEAR(css::LinearFromSrgb(1.0), 1.0, 1e-12);
+    EXPECT_DOUBLE_EQ(css::SrgbFromLinear(-0.5), -css::SrgbFromLinear(0.5));
 }
 
 } // namespace

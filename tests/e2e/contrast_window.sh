@@ -2,17 +2,7 @@
 # The contrast window as a screen reader user meets it: Ctrl+Shift+K opens it on the gradient's ends (the
 # active end as the text), a move of the red slider changes the ratio it reads, the suggestion's press action
 # puts the suggested colour on the active end, and Esc closes the window while the main window stays.
-if [ -z "${AMBREL_E2E_SESSION_BUS:-}" ]; then
-    # A private session bus and runtime folder for this run's accessibility bus (see screen_reader.sh).
-    runtime=$(mktemp -d)
-    status=0
-    env AMBREL_E2E_SESSION_BUS=1 XDG_RUNTIME_DIR="$runtime" dbus-run-session -- "$0" "$@" || status=$?
-    rm -rf "$runtime"
-    exit "$status"
-fi
-. "$(dirname "$0")/xsession.sh"
-atspi() { E2E_TIMEOUT=$E2E_TIMEOUT /usr/bin/python3 "$(dirname "$0")/atspi.py" "$@"; }
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+. "$(dirname "$0")/atspihelpers.sh"
 e2e_start_x
 e2e_install_app "$1" "$2"
 # #777777 on a white right end, the left end active: 4.47:1.
@@ -66,8 +56,10 @@ hex=$(sed -E 's/.*: (#[0-9a-f]{6}),.*/\1/' <<<"$suggestion")
 atspi press Ambrel "push button" "$suggestion"
 upper=${hex^^}
 expect_line "the suggestion taken" "filler${TAB}Цвет: ${upper}${TAB}${TAB}"
-grep -q "Левый конец градиента: ${upper}" "$tree" || fail "the left end does not show $upper"
-grep -qxF "label${TAB}AA для обычного текста: да${TAB}${TAB}" "$tree" || fail "the suggestion does not pass AA"
+# The end and the contrast window follow the current colour a moment later.
+left_end_taken() { read_tree && grep -q "Левый конец градиента: ${upper}" "$tree"; }
+e2e_wait "the left end to show $upper" left_end_taken
+expect_line "the suggestion to pass AA" "label${TAB}AA для обычного текста: да${TAB}${TAB}"
 
 # Esc in the contrast window closes it; the main window stays.
 xdotool windowfocus --sync "$contrast" 2>/dev/null || true

@@ -4,13 +4,9 @@
 # and choosing one loads it (its Dec text is what Copy puts on the clipboard).
 . "$(dirname "$0")/xsession.sh"
 . "$(dirname "$0")/pickhelpers.sh"
-e2e_start_x
-e2e_install_app "$1" "$2"
-pick_show_target "$3"
+pick_start "$1" "$2" "$3"
 shot="$E2E_WORK/shot.png"
 gpl="$E2E_APP_DIR/Ostrel.gpl"
-export XDG_RUNTIME_DIR="$E2E_WORK/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 decimal() {
     local r g b

@@ -5,13 +5,8 @@
 # arrow key, and the magnifier shows device pixels.
 . "$(dirname "$0")/xsession.sh"
 . "$(dirname "$0")/pickhelpers.sh"
-e2e_start_x
-e2e_install_app "$1" "$2"
-pick_show_target "$3"
+pick_start "$1" "$2" "$3"
 out="$E2E_WORK/out" err="$E2E_WORK/err" shot="$E2E_WORK/shot.png"
-# As in a desktop session; without it Qt says so on standard error.
-export XDG_RUNTIME_DIR="$E2E_WORK/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 pick() {
     QT_QPA_PLATFORM=xcb "$E2E_WORK/app/ostrel" --pick >"$out" 2>"$err" &

@@ -5,13 +5,9 @@
 # plain --pick leaves alone.
 . "$(dirname "$0")/xsession.sh"
 . "$(dirname "$0")/pickhelpers.sh"
-e2e_start_x
-e2e_install_app "$1" "$2"
-pick_show_target "$3"
+pick_start "$1" "$2" "$3"
 out="$E2E_WORK/out" err="$E2E_WORK/err"
 gpl="$E2E_APP_DIR/Ostrel.gpl"
-export XDG_RUNTIME_DIR="$E2E_WORK/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 # The clipboard's servers are this folder's executable; they are ended with the scenario.
 . "$(dirname "$0")/../support/processes.sh"

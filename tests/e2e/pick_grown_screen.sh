@@ -12,8 +12,7 @@ xrandr --output screen --mode narrow --fb 1280x1024
 e2e_install_app "$1" "$2"
 pick_show_target "$3"
 out="$E2E_WORK/out"
-export XDG_RUNTIME_DIR="$E2E_WORK/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+pick_runtime_folder
 
 QT_QPA_PLATFORM=xcb "$E2E_WORK/app/ostrel" --pick >"$out" 2>"$E2E_WORK/err" &
 E2E_APP_PID=$!

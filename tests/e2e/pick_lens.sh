@@ -3,12 +3,8 @@
 # size, and + makes a take the rounded mean of the 3 x 3 pixels around the hot spot.
 . "$(dirname "$0")/xsession.sh"
 . "$(dirname "$0")/pickhelpers.sh"
-e2e_start_x
-e2e_install_app "$1" "$2"
-pick_show_target "$3"
+pick_start "$1" "$2" "$3"
 out="$E2E_WORK/out" err="$E2E_WORK/err" shot="$E2E_WORK/shot.png"
-export XDG_RUNTIME_DIR="$E2E_WORK/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 # The view is 134 pixels across, 16 right of and below the hot spot; blocks of $3 pixels sit in its middle,
 # as many as fit, an odd number. The centre block's top-left for the hot spot ($1, $2).

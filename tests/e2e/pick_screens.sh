@@ -12,8 +12,8 @@ e2e_install_app "$1" "$2"
 pick_show_target "$3"
 pick_show_target "$3" 1500 100
 out="$E2E_WORK/out" shot="$E2E_WORK/shot.png"
-export XDG_RUNTIME_DIR="$E2E_WORK/runtime" QT_SCREEN_SCALE_FACTORS="LEFT=1;RIGHT=2"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+export QT_SCREEN_SCALE_FACTORS="LEFT=1;RIGHT=2"
+pick_runtime_folder
 
 # $1 the line's device x, $2 the screen's left edge, $3 its ratio, $4 the key that takes the pixel.
 pick_line() {

@@ -25,6 +25,21 @@ pick_show_target() {
     done
 }
 
+# As in a desktop session; without it Qt says so on standard error.
+pick_runtime_folder() {
+    export XDG_RUNTIME_DIR="$E2E_WORK/runtime"
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+}
+
+# The start of most picking scenarios: the X server, the program ($1, its close-box helper $2) in its folder,
+# the target window (the colour_target program $3) and the runtime folder.
+pick_start() {
+    e2e_start_x
+    e2e_install_app "$1" "$2"
+    pick_show_target "$3"
+    pick_runtime_folder
+}
+
 root_shot() {
     import -window root "$1"
 }

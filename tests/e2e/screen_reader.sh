@@ -3,20 +3,7 @@
 # with their names and shortcuts, the named sliders with their values, the 25 system-colour swatches named
 # after their labels, names that follow a new colour; the press action of "Скопировать" copies; under a
 # Russian locale the colour dialog's buttons are Russian.
-if [ -z "${AMBREL_E2E_SESSION_BUS:-}" ]; then
-    # The accessibility bus puts its socket in the runtime folder (~/.cache without one) under the same name
-    # for every display: scenarios that run side by side would take each other's bus, and the first to end
-    # removes it. Each run gets a runtime folder of its own.
-    runtime=$(mktemp -d)
-    status=0
-    env AMBREL_E2E_SESSION_BUS=1 XDG_RUNTIME_DIR="$runtime" dbus-run-session -- "$0" "$@" || status=$?
-    rm -rf "$runtime"
-    exit "$status"
-fi
-. "$(dirname "$0")/xsession.sh"
-atspi() { E2E_TIMEOUT=$E2E_TIMEOUT /usr/bin/python3 "$(dirname "$0")/atspi.py" "$@"; }
-# Qt otherwise exposes its widgets only while a screen reader says it runs.
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+. "$(dirname "$0")/atspihelpers.sh"
 e2e_start_x
 e2e_install_app "$1" "$2"
 e2e_write_ini "[Color]" "Color0=255" "Color1=128" "Color2=0"
