@@ -2,19 +2,9 @@
 # The window in the user's language, as a person and a screen reader meet it. Under English the captions, the
 # access keys and the names a screen reader hears are English, and Alt+C copies; under German the window's
 # buttons and Qt's colour dialog are both German, and Alt+K copies on the German layout; under Ukrainian
-# Alt+К copies on the Ukrainian layout and on a Latin one. (The preview's menu is no child of the application on the
-# accessibility bus; its English items are a widget test's.)
-if [ -z "${AMBREL_E2E_SESSION_BUS:-}" ]; then
-    # A runtime folder of its own for the accessibility bus (see screen_reader.sh).
-    runtime=$(mktemp -d)
-    status=0
-    env AMBREL_E2E_SESSION_BUS=1 XDG_RUNTIME_DIR="$runtime" dbus-run-session -- "$0" "$@" || status=$?
-    rm -rf "$runtime"
-    exit "$status"
-fi
-. "$(dirname "$0")/xsession.sh"
-atspi() { E2E_TIMEOUT=$E2E_TIMEOUT /usr/bin/python3 "$(dirname "$0")/atspi.py" "$@"; }
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+# Alt+К copies on the Ukrainian layout and on a Latin one. (The preview's menu is no child of the application
+# on the accessibility bus; its English items are a widget test's.)
+. "$(dirname "$0")/atspihelpers.sh"
 e2e_start_x
 e2e_install_app "$1" "$2"
 e2e_write_ini "[Color]" "Color0=255" "Color1=128" "Color2=0"
