@@ -120,18 +120,32 @@ void ApplyColor(const QString& value, const GivenArguments& given, CommandLineRe
     }
 }
 
+// What is wrong with a template, in a sentence of the user's language.
+QString TemplateProblemText(const TemplateProblem& problem) {
+    switch (problem.kind) {
+    case TemplateProblem::Kind::StrayClosingBrace:
+        return QCoreApplication::translate("CommandLine",
+                                           "«}» не закрывает никакое поле (скобка пишется как «}}»)");
+    case TemplateProblem::Kind::UnclosedField:
+        return QCoreApplication::translate("CommandLine",
+                                           "«{» открывает незакрытое поле (скобка пишется как «{{»)");
+    case TemplateProblem::Kind::UnknownField:
+    case TemplateProblem::Kind::NoFormat:
+        break;
+    }
+    return QCoreApplication::translate("CommandLine",
+                                       "нет поля «{%1}» (поля: r, g, b, h, s, l и имена форматов)")
+        .arg(Shown(QString::fromStdString(problem.field), 160));
+}
+
 void ApplyPrint(const QString& value, const GivenArguments& given, CommandLineRequest& request) {
-    if (const std::optional<std::string> problem = PrintFormatProblem(value.toStdString())) {
-        const QLatin1String templatePrefix(kTemplatePrefix.data(),
-                                           static_cast<qsizetype>(kTemplatePrefix.size()));
-        request =
-            value.startsWith(templatePrefix)
-                ? Failure(given.all,
-                          QStringLiteral("--print: %1").arg(Shown(QString::fromStdString(*problem), 160)))
-                : Failure(given.all,
-                          QCoreApplication::translate(
-                              "CommandLine", "--print: «%1» — не формат (один из: %2 или template:TEXT)")
-                              .arg(Shown(value), FormatNames(u", ")));
+    if (const std::optional<TemplateProblem> problem = PrintFormatProblem(value.toStdString())) {
+        request = problem->kind != TemplateProblem::Kind::NoFormat
+                      ? Failure(given.all, QStringLiteral("--print: %1").arg(TemplateProblemText(*problem)))
+                      : Failure(given.all, QCoreApplication::translate(
+                                               "CommandLine",
+                                               "--print: «%1» — не формат (один из: %2 или template:TEXT)")
+                                               .arg(Shown(value), FormatNames(u", ")));
         return;
     }
     request.printFormat = value;

@@ -33,7 +33,7 @@ std::string Component(ColorRef colour, std::string_view name) {
 
 } // namespace
 
-std::variant<ColorTemplate, std::string> ColorTemplate::Read(std::string_view text) {
+std::variant<ColorTemplate, TemplateProblem> ColorTemplate::Read(std::string_view text) {
     ColorTemplate result;
     std::string plain;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -44,7 +44,7 @@ std::variant<ColorTemplate, std::string> ColorTemplate::Read(std::string_view te
             continue;
         }
         if (c == '}') {
-            return std::string("a '}' closes no field (write '}}' for a brace)");
+            return TemplateProblem{TemplateProblem::Kind::StrayClosingBrace, {}};
         }
         if (c != '{') {
             plain += c;
@@ -52,11 +52,11 @@ std::variant<ColorTemplate, std::string> ColorTemplate::Read(std::string_view te
         }
         const std::size_t close = text.find('}', i + 1);
         if (close == std::string_view::npos) {
-            return std::string("a '{' opens a field that is not closed (write '{{' for a brace)");
+            return TemplateProblem{TemplateProblem::Kind::UnclosedField, {}};
         }
         const std::string_view name = text.substr(i + 1, close - i - 1);
         if (!IsField(name)) {
-            return "no field '{" + std::string(name) + "}' (fields: r, g, b, h, s, l and the format names)";
+            return TemplateProblem{TemplateProblem::Kind::UnknownField, std::string(name)};
         }
         result.pieces_.push_back({std::move(plain), std::string(name)});
         plain.clear();
@@ -85,14 +85,16 @@ std::string ColorTemplate::Fill(ColorRef colour) const {
     return text;
 }
 
-std::optional<std::string> PrintFormatProblem(std::string_view format) {
+std::optional<TemplateProblem> PrintFormatProblem(std::string_view format) {
     if (format.starts_with(kTemplatePrefix)) {
         const auto read = ColorTemplate::Read(format.substr(kTemplatePrefix.size()));
-        return std::holds_alternative<std::string>(read) ? std::optional(std::get<std::string>(read))
-                                                         : std::nullopt;
+        if (const auto* problem = std::get_if<TemplateProblem>(&read)) {
+            return *problem;
+        }
+        return std::nullopt;
     }
     if (std::find(kPrintFormatNames.begin(), kPrintFormatNames.end(), format) == kPrintFormatNames.end()) {
-        return std::string("no format");
+        return TemplateProblem{};
     }
     return std::nullopt;
 }

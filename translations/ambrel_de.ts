@@ -146,6 +146,18 @@
         <source>При выходе из программы вывести показанный цвет в ФОРМАТЕ: %1; или «template:TEXT», где {r}, {g}, {b}, {h}, {s}, {l} и {FORMAT} означают части и записи цвета, а {{ и }} — фигурные скобки. С --pick — взятый цвет.</source>
         <translation>Beim Beenden die angezeigte Farbe im FORMAT ausgeben: %1; oder „template:TEXT“, wobei {r}, {g}, {b}, {h}, {s}, {l} und {FORMAT} für die Teile und Schreibweisen der Farbe stehen und {{ und }} für geschweifte Klammern. Mit --pick die aufgenommene Farbe.</translation>
     </message>
+    <message>
+        <source>«}» не закрывает никакое поле (скобка пишется как «}}»)</source>
+        <translation>„}“ schließt kein Feld (eine Klammer schreibt man „}}“)</translation>
+    </message>
+    <message>
+        <source>«{» открывает незакрытое поле (скобка пишется как «{{»)</source>
+        <translation>„{“ öffnet ein Feld, das nicht geschlossen wird (eine Klammer schreibt man „{{“)</translation>
+    </message>
+    <message>
+        <source>нет поля «{%1}» (поля: r, g, b, h, s, l и имена форматов)</source>
+        <translation>kein Feld „{%1}“ (Felder: r, g, b, h, s, l und die Formatnamen)</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>

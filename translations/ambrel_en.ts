@@ -146,6 +146,18 @@
         <source>При выходе из программы вывести показанный цвет в ФОРМАТЕ: %1; или «template:TEXT», где {r}, {g}, {b}, {h}, {s}, {l} и {FORMAT} означают части и записи цвета, а {{ и }} — фигурные скобки. С --pick — взятый цвет.</source>
         <translation>When the program ends, print the colour shown in FORMAT: %1; or &apos;template:TEXT&apos;, where {r}, {g}, {b}, {h}, {s}, {l} and {FORMAT} stand for the colour&apos;s parts and texts, and {{ and }} for braces. With --pick, the colour picked.</translation>
     </message>
+    <message>
+        <source>«}» не закрывает никакое поле (скобка пишется как «}}»)</source>
+        <translation>a &apos;}&apos; closes no field (write &apos;}}&apos; for a brace)</translation>
+    </message>
+    <message>
+        <source>«{» открывает незакрытое поле (скобка пишется как «{{»)</source>
+        <translation>a &apos;{&apos; opens a field that is not closed (write &apos;{{&apos; for a brace)</translation>
+    </message>
+    <message>
+        <source>нет поля «{%1}» (поля: r, g, b, h, s, l и имена форматов)</source>
+        <translation>no field &apos;{%1}&apos; (fields: r, g, b, h, s, l and the format names)</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>

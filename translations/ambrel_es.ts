@@ -146,6 +146,18 @@
         <source>При выходе из программы вывести показанный цвет в ФОРМАТЕ: %1; или «template:TEXT», где {r}, {g}, {b}, {h}, {s}, {l} и {FORMAT} означают части и записи цвета, а {{ и }} — фигурные скобки. С --pick — взятый цвет.</source>
         <translation>Al terminar el programa, imprimir el color mostrado en FORMATO: %1; o «template:TEXT», donde {r}, {g}, {b}, {h}, {s}, {l} y {FORMAT} representan las partes y notaciones del color, y {{ y }} las llaves. Con --pick, el color tomado.</translation>
     </message>
+    <message>
+        <source>«}» не закрывает никакое поле (скобка пишется как «}}»)</source>
+        <translation>«}» no cierra ningún campo (escriba «}}» para una llave)</translation>
+    </message>
+    <message>
+        <source>«{» открывает незакрытое поле (скобка пишется как «{{»)</source>
+        <translation>«{» abre un campo que no se cierra (escriba «{{» para una llave)</translation>
+    </message>
+    <message>
+        <source>нет поля «{%1}» (поля: r, g, b, h, s, l и имена форматов)</source>
+        <translation>no hay campo «{%1}» (campos: r, g, b, h, s, l y los nombres de formato)</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>

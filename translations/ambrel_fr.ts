@@ -146,6 +146,18 @@
         <source>При выходе из программы вывести показанный цвет в ФОРМАТЕ: %1; или «template:TEXT», где {r}, {g}, {b}, {h}, {s}, {l} и {FORMAT} означают части и записи цвета, а {{ и }} — фигурные скобки. С --pick — взятый цвет.</source>
         <translation>À la fin du programme, afficher la couleur montrée au FORMAT : %1 ; ou « template:TEXT », où {r}, {g}, {b}, {h}, {s}, {l} et {FORMAT} désignent les composantes et écritures de la couleur, et {{ et }} des accolades. Avec --pick, la couleur prélevée.</translation>
     </message>
+    <message>
+        <source>«}» не закрывает никакое поле (скобка пишется как «}}»)</source>
+        <translation>« } » ne ferme aucun champ (écrivez « }} » pour une accolade)</translation>
+    </message>
+    <message>
+        <source>«{» открывает незакрытое поле (скобка пишется как «{{»)</source>
+        <translation>« { » ouvre un champ qui n&apos;est pas fermé (écrivez « {{ » pour une accolade)</translation>
+    </message>
+    <message>
+        <source>нет поля «{%1}» (поля: r, g, b, h, s, l и имена форматов)</source>
+        <translation>aucun champ « {%1} » (champs : r, g, b, h, s, l et les noms de format)</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>

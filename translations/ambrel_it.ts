@@ -146,6 +146,18 @@
         <source>При выходе из программы вывести показанный цвет в ФОРМАТЕ: %1; или «template:TEXT», где {r}, {g}, {b}, {h}, {s}, {l} и {FORMAT} означают части и записи цвета, а {{ и }} — фигурные скобки. С --pick — взятый цвет.</source>
         <translation>Alla chiusura del programma, stampa il colore mostrato nel FORMATO: %1; oppure «template:TEXT», dove {r}, {g}, {b}, {h}, {s}, {l} e {FORMAT} indicano le parti e le notazioni del colore, e {{ e }} le graffe. Con --pick, il colore prelevato.</translation>
     </message>
+    <message>
+        <source>«}» не закрывает никакое поле (скобка пишется как «}}»)</source>
+        <translation>«}» non chiude alcun campo (scrivere «}}» per una graffa)</translation>
+    </message>
+    <message>
+        <source>«{» открывает незакрытое поле (скобка пишется как «{{»)</source>
+        <translation>«{» apre un campo non chiuso (scrivere «{{» per una graffa)</translation>
+    </message>
+    <message>
+        <source>нет поля «{%1}» (поля: r, g, b, h, s, l и имена форматов)</source>
+        <translation>nessun campo «{%1}» (campi: r, g, b, h, s, l e i nomi dei formati)</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>

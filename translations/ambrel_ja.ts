@@ -146,6 +146,18 @@
         <source>При выходе из программы вывести показанный цвет в ФОРМАТЕ: %1; или «template:TEXT», где {r}, {g}, {b}, {h}, {s}, {l} и {FORMAT} означают части и записи цвета, а {{ и }} — фигурные скобки. С --pick — взятый цвет.</source>
         <translation>終了時に、表示中の色を 形式 で出力します: %1。または「template:TEXT」で、{r}、{g}、{b}、{h}、{s}、{l}、{FORMAT} は色の成分と表記、{{ と }} は波かっこを表します。--pick と併用すると取得した色。</translation>
     </message>
+    <message>
+        <source>«}» не закрывает никакое поле (скобка пишется как «}}»)</source>
+        <translation>「}」に対応するフィールドがありません (中かっこは「}}」と書きます)</translation>
+    </message>
+    <message>
+        <source>«{» открывает незакрытое поле (скобка пишется как «{{»)</source>
+        <translation>「{」で始まるフィールドが閉じられていません (中かっこは「{{」と書きます)</translation>
+    </message>
+    <message>
+        <source>нет поля «{%1}» (поля: r, g, b, h, s, l и имена форматов)</source>
+        <translation>フィールド「{%1}」はありません (フィールド: r, g, b, h, s, l と形式名)</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>

@@ -146,6 +146,18 @@
         <source>При выходе из программы вывести показанный цвет в ФОРМАТЕ: %1; или «template:TEXT», где {r}, {g}, {b}, {h}, {s}, {l} и {FORMAT} означают части и записи цвета, а {{ и }} — фигурные скобки. С --pick — взятый цвет.</source>
         <translation>Po zakończeniu programu wypisz pokazany kolor w formacie FORMAT: %1; albo „template:TEXT”, gdzie {r}, {g}, {b}, {h}, {s}, {l} i {FORMAT} oznaczają części i zapisy koloru, a {{ i }} nawiasy klamrowe. Z --pick — pobrany kolor.</translation>
     </message>
+    <message>
+        <source>«}» не закрывает никакое поле (скобка пишется как «}}»)</source>
+        <translation>„}” nie zamyka żadnego pola (nawias klamrowy zapisuje się jako „}}”)</translation>
+    </message>
+    <message>
+        <source>«{» открывает незакрытое поле (скобка пишется как «{{»)</source>
+        <translation>„{” otwiera niezamknięte pole (nawias klamrowy zapisuje się jako „{{”)</translation>
+    </message>
+    <message>
+        <source>нет поля «{%1}» (поля: r, g, b, h, s, l и имена форматов)</source>
+        <translation>brak pola „{%1}” (pola: r, g, b, h, s, l i nazwy formatów)</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>

@@ -146,6 +146,18 @@
         <source>При выходе из программы вывести показанный цвет в ФОРМАТЕ: %1; или «template:TEXT», где {r}, {g}, {b}, {h}, {s}, {l} и {FORMAT} означают части и записи цвета, а {{ и }} — фигурные скобки. С --pick — взятый цвет.</source>
         <translation>Ao encerrar o programa, imprimir a cor exibida no FORMATO: %1; ou &quot;template:TEXT&quot;, em que {r}, {g}, {b}, {h}, {s}, {l} e {FORMAT} representam as partes e notações da cor, e {{ e }} as chaves. Com --pick, a cor capturada.</translation>
     </message>
+    <message>
+        <source>«}» не закрывает никакое поле (скобка пишется как «}}»)</source>
+        <translation>&quot;}&quot; não fecha nenhum campo (escreva &quot;}}&quot; para uma chave)</translation>
+    </message>
+    <message>
+        <source>«{» открывает незакрытое поле (скобка пишется как «{{»)</source>
+        <translation>&quot;{&quot; abre um campo que não é fechado (escreva &quot;{{&quot; para uma chave)</translation>
+    </message>
+    <message>
+        <source>нет поля «{%1}» (поля: r, g, b, h, s, l и имена форматов)</source>
+        <translation>não há campo &quot;{%1}&quot; (campos: r, g, b, h, s, l e os nomes dos formatos)</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>

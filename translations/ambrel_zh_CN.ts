@@ -146,6 +146,18 @@
         <source>При выходе из программы вывести показанный цвет в ФОРМАТЕ: %1; или «template:TEXT», где {r}, {g}, {b}, {h}, {s}, {l} и {FORMAT} означают части и записи цвета, а {{ и }} — фигурные скобки. С --pick — взятый цвет.</source>
         <translation>程序结束时，按 格式 输出所显示的颜色：%1；或“template:TEXT”，其中 {r}、{g}、{b}、{h}、{s}、{l} 和 {FORMAT} 表示颜色的分量和写法，{{ 和 }} 表示花括号。配合 --pick 时输出所取的颜色。</translation>
     </message>
+    <message>
+        <source>«}» не закрывает никакое поле (скобка пишется как «}}»)</source>
+        <translation>“}”没有对应的字段（花括号本身请写作“}}”）</translation>
+    </message>
+    <message>
+        <source>«{» открывает незакрытое поле (скобка пишется как «{{»)</source>
+        <translation>“{”开始的字段没有结束（花括号本身请写作“{{”）</translation>
+    </message>
+    <message>
+        <source>нет поля «{%1}» (поля: r, g, b, h, s, l и имена форматов)</source>
+        <translation>没有字段“{%1}”（字段：r、g、b、h、s、l 及各格式名）</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>

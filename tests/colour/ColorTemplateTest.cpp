@@ -41,22 +41,21 @@ TEST(ColorTemplate, EveryFormatNameIsAField) {
 }
 
 TEST(ColorTemplate, RefusalsSayWhy) {
+    using Kind = TemplateProblem::Kind;
     const struct {
         const char* format;
-        const char* says;
+        TemplateProblem problem;
     } cases[] = {
-        {"template:{red}", "no field '{red}'"},
-        {"template:{R}", "no field '{R}'"},
-        {"template:{}", "no field '{}'"},
-        {"template:{r", "not closed"},
-        {"template:r}", "closes no field"},
-        {"template:{{r}", "closes no field"},
-        {"hexa", "no format"},
+        {"template:{red}", {Kind::UnknownField, "red"}},
+        {"template:{R}", {Kind::UnknownField, "R"}},
+        {"template:{}", {Kind::UnknownField, ""}},
+        {"template:{r", {Kind::UnclosedField, ""}},
+        {"template:r}", {Kind::StrayClosingBrace, ""}},
+        {"template:{{r}", {Kind::StrayClosingBrace, ""}},
+        {"hexa", {Kind::NoFormat, ""}},
     };
     for (const auto& c : cases) {
-        const std::optional<std::string> problem = PrintFormatProblem(c.format);
-        ASSERT_TRUE(problem.has_value()) << c.format;
-        EXPECT_NE(problem->find(c.says), std::string::npos) << c.format << ": " << *problem;
+        EXPECT_EQ(PrintFormatProblem(c.format), std::optional(c.problem)) << c.format;
         EXPECT_EQ(PrintColorIn(kLime, c.format), std::nullopt) << c.format;
     }
 }
