@@ -44,7 +44,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Require(once == text);
         }
     } else {
-        Require(!std::get<std::string>(parsed).empty());
+        // A refusal names what is wrong, and an unknown field is one the text holds.
+        const auto& problem = std::get<ambrel::TemplateProblem>(parsed);
+        Require(problem.kind != ambrel::TemplateProblem::Kind::NoFormat);
+        Require(problem.kind != ambrel::TemplateProblem::Kind::UnknownField ||
+                text.find("{" + problem.field + "}") != std::string_view::npos);
     }
     return 0;
 }
