@@ -6,7 +6,7 @@
 namespace ambrel::css {
 
 // The colour spaces of CSS Color 4 and the conversions between them. Every constant is the one of the CSS
-// Color 4 specification's sample code for colour conversion (conversions.js): the RGB spaces and OKLab with
+// Color 4 sample code for colour conversion (conversions.js): the RGB spaces and OKLab with
 // the D65 white, CIE Lab with D50 and the Bradford adaptation between the two. Linear-light values are
 // unbounded: transfer functions mirror through zero, as that code does.
 
