@@ -67,8 +67,8 @@ int main(int argc, char* argv[]) {
         });
     }
 
-    // Qt's own options (-style, -reverse, -platform...) are not handed on: no argument changes what the
-    // program does.
+    // Qt gets the program's name alone: its own options (-style, -reverse, -platform...) were refused above,
+    // and -session is accepted there only to be ignored.
     char fallbackName[] = "ostrel";
     std::array<char*, 2> qtArguments = {argc > 0 && argv[0] != nullptr ? argv[0] : fallbackName, nullptr};
     int qtArgumentCount = 1;
